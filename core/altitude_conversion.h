@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// Feet per meter used by the two altitude fields for display (the calculation itself uses
+// its own, slightly different factor).
+inline constexpr long double kDisplayFeetPerMeter = 3.28084L;
+
+// Whole feet for a meters field text, by the "###" pattern: "300" -> "984", "0" -> "".
+// Throws ConversionFailure for a text that is not a number, FloatingPointFault on overflow.
+std::string MetersTextToFeetText(std::string_view metersText, char decimalSeparator);
+// Whole meters for a feet field text: "984" -> "300", "1" -> "".
+std::string FeetTextToMetersText(std::string_view feetText, char decimalSeparator);
+
+}  // namespace calc

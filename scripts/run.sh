@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian machine, builds the calculator and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DORBELIN_BUILD_TESTS=OFF -DORBELIN_BUILD_BENCHMARKS=OFF
+cmake --build build/release --target orbelin
+
+program=build/release/app/orbelin
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+  echo "No display here. Start the calculator on a virtual one with:"
+  echo "  xvfb-run -a $program"
+  exit 0
+fi
+exec "$program"
