@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+
 #include "compensation_state.h"
 #include "form_access.h"
 
@@ -34,6 +37,13 @@ class Compensation {
   void ChangePressureUnit(int index);
 
  private:
+  long double ParseField(std::string_view field) const;
+  void StoreReadings();
+  void StoreAltitudeInFeet();
+  void StoreAltitudeFactor();
+  void StoreSpeedFactor();
+  void WriteResult(std::size_t face);
+
   FormAccess& form_;
   TCompensationState state_{};
   char separator_ = ',';

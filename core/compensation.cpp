@@ -1,0 +1,138 @@
+#include "compensation.h"
+
+#include <array>
+#include <string>
+
+#include "checked_arithmetic.h"
+#include "engine_models.h"
+#include "field_names.h"
+#include "number_text.h"
+#include "pressure_units.h"
+
+namespace calc {
+
+namespace {
+
+using checked::Add;
+using checked::Divide;
+using checked::Exp;
+using checked::Multiply;
+using checked::Store;
+
+// The empirical laws' constants, carried at extended precision like every step's arithmetic.
+constexpr long double kFeetPerMeter = 3.2808399L;
+// Altitude law: factor = kAltitudeLawReference / (kAltitudeLawScale x e^(rate x feet)).
+constexpr long double kAltitudeLawRatePerFoot = -4.35184E-5L;
+constexpr long double kAltitudeLawScale = 5.983051463L;
+constexpr long double kAltitudeLawReference = 5.9L;
+
+// Cranking-speed law: factor = reference / (slope x rpm + intercept).
+struct TSpeedLawCoefficients {
+  long double Slope;
+  long double Intercept;
+  long double Reference;
+};
+constexpr TSpeedLawCoefficients kSpeedLawA{0.017455L, 1.609091L, 5.9L};
+constexpr TSpeedLawCoefficients kSpeedLawB{0.019955L, 3.493182L, 8.5L};
+
+constexpr std::array kFaceReadings{&TCompensationState::Face1, &TCompensationState::Face2,
+                                   &TCompensationState::Face3};
+constexpr std::array kFaceResults{&TCompensationState::Result1, &TCompensationState::Result2,
+                                  &TCompensationState::Result3};
+
+template <typename Table>
+bool IsRowOf(const Table& table, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < table.size();
+}
+
+// The engine selector's row decides the law; no selection means the common law A.
+const TSpeedLawCoefficients& SpeedLawOfEngineRow(int row) {
+  const bool lawB = IsRowOf(EngineModels, row) && EngineModels[row].SpeedLaw == TSpeedLaw::B;
+  return lawB ? kSpeedLawB : kSpeedLawA;
+}
+
+}  // namespace
+
+void Compensation::ResetForNewWindow() {
+  state_.RatioFactor = EngineModels[0].RatioFactor;
+  for (const auto result : kFaceResults) state_.*result = 0;
+}
+
+void Compensation::Calculate() {
+  StoreReadings();
+  StoreAltitudeInFeet();
+  StoreAltitudeFactor();
+  state_.Rpm = Store(ParseField(fields::kCrankingSpeed));
+  StoreSpeedFactor();
+  for (std::size_t face = 0; face < kFaceResults.size(); ++face) WriteResult(face);
+  // The PSI texts are already in place; other units are rewritten from the stored results.
+  const int unit = form_.SelectorIndex(fields::kPressureUnitSelector);
+  if (unit > 0) ShowResultsIn(unit);
+}
+
+void Compensation::SelectEngine(int index) {
+  if (IsRowOf(EngineModels, index)) {
+    state_.RatioFactor = EngineModels[index].RatioFactor;
+    form_.SetFieldText(fields::kCompressionRatio, std::string(EngineModels[index].RatioText));
+  }
+  Calculate();
+}
+
+void Compensation::ShowResultsIn(int index) {
+  if (!IsRowOf(PressureUnits, index)) return;
+  const double factor = PressureUnits[index].Factor;
+  for (std::size_t face = 0; face < kFaceResults.size(); ++face) {
+    const long double shown = Multiply(state_.*kFaceResults[face], factor);
+    form_.SetFieldText(fields::kFaceResults[face],
+                       FormatNumber(kTwoDecimalsPattern, shown, separator_));
+  }
+}
+
+void Compensation::ChangePressureUnit(int index) {
+  ShowResultsIn(index);
+  Calculate();
+}
+
+long double Compensation::ParseField(std::string_view field) const {
+  return ParseNumber(form_.FieldText(field), separator_);
+}
+
+void Compensation::StoreReadings() {
+  for (std::size_t face = 0; face < kFaceReadings.size(); ++face) {
+    state_.*kFaceReadings[face] = Store(ParseField(fields::kFaceReadings[face]));
+  }
+}
+
+// The meters field is read whatever unit the operator types in: it always follows the feet.
+void Compensation::StoreAltitudeInFeet() {
+  state_.Altitude = Store(ParseField(fields::kAltitudeMeters));
+  state_.Altitude = Store(Multiply(kFeetPerMeter, state_.Altitude));
+}
+
+void Compensation::StoreAltitudeFactor() {
+  state_.AltitudeFactor = Store(Exp(Multiply(kAltitudeLawRatePerFoot, state_.Altitude)));
+  state_.AltitudeFactor =
+      Store(Divide(Multiply(kAltitudeLawScale, state_.AltitudeFactor), kAltitudeLawReference));
+  state_.AltitudeFactor = Store(Divide(1, state_.AltitudeFactor));
+}
+
+void Compensation::StoreSpeedFactor() {
+  const TSpeedLawCoefficients& law =
+      SpeedLawOfEngineRow(form_.SelectorIndex(fields::kEngineSelector));
+  state_.SpeedFactor =
+      Store(Divide(Add(Multiply(law.Slope, state_.Rpm), law.Intercept), law.Reference));
+  state_.SpeedFactor = Store(Divide(1, state_.SpeedFactor));
+}
+
+// Each face's result is what its field shows, so a redisplay in another unit starts from the
+// rounded figure the operator saw.
+void Compensation::WriteResult(std::size_t face) {
+  const double ratioCorrected = Store(Multiply(state_.*kFaceReadings[face], state_.RatioFactor));
+  const long double corrected =
+      Multiply(Multiply(ratioCorrected, state_.AltitudeFactor), state_.SpeedFactor);
+  const std::string_view field = fields::kFaceResults[face];
+  form_.SetFieldText(field, FormatNumber(kTwoDecimalsPattern, corrected, separator_));
+  state_.*kFaceResults[face] = Store(ParseField(field));
+}
+
+}  // namespace calc
