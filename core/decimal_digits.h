@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace calc {
+
+// A positive number rounded to 18 significant decimal digits: 0.d1d2...d18 x 10^exponent,
+// with significand = d1d2...d18 in [10^17, 10^18). Zero has significand 0 and exponent 0.
+struct DecimalDigits {
+  std::uint64_t significand = 0;
+  int exponent = 0;
+};
+
+inline constexpr int kSignificantDigits = 18;
+
+// The exact decimal expansion of magnitude (finite, >= 0) rounded to 18 significant
+// digits, ties to even.
+DecimalDigits EighteenDigits(long double magnitude);
+
+}  // namespace calc
