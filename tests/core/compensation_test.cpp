@@ -177,17 +177,22 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, CalculationTable,
                                   (std::get<1>(info.param) == ',' ? "Comma" : "Point");
                          });
 
-TEST_F(CompensationTest, KeepsAltitudeInFeetAndFactorsOfTheLastRun) {
+TEST_F(CompensationTest, AltitudeFactorAtSeaLevelIsBelowOne) {
   Enter({"5", "6", "7"}, "0", "250");
   compensation.Calculate();
-  const TCompensationState& state = compensation.State();
-  EXPECT_DOUBLE_EQ(state.AltitudeFactor, 5.9 / 5.983051463);  // below 1 even at sea level
-  EXPECT_LT(state.AltitudeFactor, 1.0);
+  EXPECT_DOUBLE_EQ(compensation.State().AltitudeFactor, 5.9 / 5.983051463);
+  EXPECT_LT(compensation.State().AltitudeFactor, 1.0);
+}
 
-  Enter({"5", "6", "7"}, "300", "250");
-  compensation.Calculate();
-  EXPECT_DOUBLE_EQ(state.Altitude, 300 * 3.2808399);
+// Each step works at extended precision and rounds once, when it stores; the same steps in
+// double arithmetic would keep 1.0292750360557374 and 0.98780463099553484.
+TEST_F(CompensationTest, StoresEachStepRoundedFromExtendedPrecision) {
+  CalculateFirstExample();
+  const TCompensationState& state = compensation.State();
+  EXPECT_EQ(state.Altitude, 984.25197000000003);  // feet
+  EXPECT_EQ(state.AltitudeFactor, 1.0292750360557372);
   EXPECT_EQ(state.Rpm, 250);
+  EXPECT_EQ(state.SpeedFactor, 0.98780463099553462);
   EXPECT_EQ(state.RatioFactor, 1.042);
 }
 
