@@ -1,0 +1,102 @@
+// Field number conversions against the C library's on the same inputs, in one run:
+// ParseNumber against strtold, FormatNumber against snprintf with the same decimals.
+// bench/ratios.sh prints the ratios.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/number_text.h"
+
+namespace {
+
+// Texts as the operator types them and as the calculator writes them, a few long ones.
+const std::vector<std::string> kCommaTexts = {
+    "5,3",   "300",      "12,5", "0,125",      "984",     "250",   "-3,75", "6,36",
+    "43,85", "1E5",      "0,37", "123456,789", "0,00123", " 7 ",   "2,675", "1,5E-3",
+    "51,16", "99999,99", "150",  "3,14159265", "7,42",    "1,042", "4,62",  "36,54"};
+
+std::vector<std::string> WithPoints(std::vector<std::string> texts) {
+  for (std::string& text : texts) {
+    for (char& c : text) {
+      if (c == ',') c = '.';
+    }
+  }
+  return texts;
+}
+
+const std::vector<std::string> kPointTexts = WithPoints(kCommaTexts);
+
+// Results in PSI and the other units, feet and meters, ties and tiny values.
+const std::vector<long double> kValues = {
+    5.3L,    6.36L,   7.42L,    36.5422L, 0.125L, 2.675,    984.252L, -0.006L,
+    1234.5L, 0.3654L, 51.1593L, 164.042L, 91.44L, 3.14159L, 1e-5L,    5.9L / 5.983051463L};
+
+void BM_ParseNumber(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const std::string& text : kCommaTexts) {
+      benchmark::DoNotOptimize(calc::ParseNumber(text, ','));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long long>(kCommaTexts.size()));
+}
+BENCHMARK(BM_ParseNumber);
+
+void BM_Strtold(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const std::string& text : kPointTexts) {
+      benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long long>(kPointTexts.size()));
+}
+BENCHMARK(BM_Strtold);
+
+void BM_FormatTwoDecimals(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const long double value : kValues) {
+      benchmark::DoNotOptimize(calc::FormatNumber(calc::kTwoDecimalsPattern, value, ','));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long long>(kValues.size()));
+}
+BENCHMARK(BM_FormatTwoDecimals);
+
+void BM_SnprintfTwoDecimals(benchmark::State& state) {
+  char text[64];
+  for (auto _ : state) {
+    for (const long double value : kValues) {
+      benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.2Lf", value));
+      benchmark::DoNotOptimize(text);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long long>(kValues.size()));
+}
+BENCHMARK(BM_SnprintfTwoDecimals);
+
+void BM_FormatWholeNumber(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const long double value : kValues) {
+      benchmark::DoNotOptimize(calc::FormatNumber(calc::kWholeNumberPattern, value, ','));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long long>(kValues.size()));
+}
+BENCHMARK(BM_FormatWholeNumber);
+
+void BM_SnprintfWholeNumber(benchmark::State& state) {
+  char text[64];
+  for (auto _ : state) {
+    for (const long double value : kValues) {
+      benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.0Lf", value));
+      benchmark::DoNotOptimize(text);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long long>(kValues.size()));
+}
+BENCHMARK(BM_SnprintfWholeNumber);
+
+}  // namespace
