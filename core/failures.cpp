@@ -2,8 +2,20 @@
 
 namespace calc {
 
+namespace {
+
+// Built by appending: GCC 12 at -O3 misreads "'" + std::string as an overlapping copy.
+std::string RefusedTextMessage(std::string_view text) {
+  std::string message = "'";
+  message.append(text);
+  message.append("' is not a valid floating point value");
+  return message;
+}
+
+}  // namespace
+
 ConversionFailure::ConversionFailure(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid floating point value") {}
+    : std::runtime_error(RefusedTextMessage(text)) {}
 
 FloatingPointFault FloatingPointFault::DivisionByZero() {
   return FloatingPointFault("Floating point division by zero");
