@@ -1,0 +1,123 @@
+#include "form1.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStringList>
+
+#include "button_picture.h"
+#include "core/altitude_conversion.h"
+#include "core/engine_models.h"
+#include "core/field_names.h"
+#include "core/pressure_units.h"
+#include "decimal_separator.h"
+#include "font_setup.h"
+#include "selector_setup.h"
+#include "site_address.h"
+#include "typed_length_limit.h"
+#include "ui_form1.h"
+
+namespace orbelin {
+namespace {
+
+constexpr QPoint kDesignedPosition{32, 162};
+constexpr QSize kClientSize{277, 310};
+constexpr int kFeetTypedLength = 5;
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <typename Table>
+QStringList LabelsOf(const Table& table) {
+  QStringList labels;
+  for (const auto& row : table) labels.append(ToQString(row.Label));
+  return labels;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), form_(*this), compensation_(form_) {
+  ui_->setupUi(this);
+  ConfigureWindow();
+  PrepareControls();
+  ReadDecimalSeparator();
+  ConnectHandlers();
+  FormCreate();
+  FocusFirstField();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ConfigureWindow() {
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(kClientSize);
+  move(kDesignedPosition);
+}
+
+void TForm1::PrepareControls() {
+  ApplyFontPixelSizes(*this);
+  PrepareSelector(*ui_->ComboBox1, LabelsOf(calc::EngineModels));
+  PrepareSelector(*ui_->ComboBox2, {});
+  PrepareSelector(*ui_->ComboBox3, LabelsOf(calc::PressureUnits));
+  ui_->Edit9->setValidator(new TypedLengthLimit(kFeetTypedLength, ui_->Edit9));
+  ui_->Label13->setText(SiteLinkText());
+  FitAutoSizeLabels(*this);
+  ui_->BitBtn1->setIcon(CalculatorPicture());
+}
+
+void TForm1::ConnectHandlers() {
+  connect(ui_->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+  ConnectSelectorChange(ui_->ComboBox1, &TForm1::ComboBox1Change);
+  ConnectSelectorChange(ui_->ComboBox3, &TForm1::ComboBox3Change);
+  connect(ui_->Label13, &ClickableLabel::clicked, this, &TForm1::Label13Click);
+}
+
+void TForm1::ConnectSelectorChange(QComboBox* selector, void (TForm1::*handler)()) {
+  connect(selector, &QComboBox::activated, this, handler);
+  connect(selector->lineEdit(), &QLineEdit::textEdited, this, handler);
+}
+
+void TForm1::ReadDecimalSeparator() {
+  compensation_.SetDecimalSeparator(DecimalSeparatorOf(QLocale::system()));
+}
+
+void TForm1::FocusFirstField() {
+  ui_->Edit1->setFocus(Qt::OtherFocusReason);
+  ui_->Edit1->selectAll();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
+  QWidget::changeEvent(event);
+}
+
+void TForm1::FormCreate() {
+  RunHandler([this] {
+    const std::string meters = form_.FieldText(calc::fields::kAltitudeMeters);
+    form_.SetFieldText(calc::fields::kAltitudeFeet,
+                       calc::MetersTextToFeetText(meters, compensation_.DecimalSeparator()));
+    compensation_.ResetForNewWindow();
+  });
+}
+
+void TForm1::BitBtn1Click() {
+  RunHandler([this] { compensation_.Calculate(); });
+}
+
+void TForm1::ComboBox1Change() {
+  RunHandler([this] { compensation_.SelectEngine(ui_->ComboBox1->currentIndex()); });
+}
+
+void TForm1::ComboBox3Change() {
+  RunHandler([this] { compensation_.ChangePressureUnit(ui_->ComboBox3->currentIndex()); });
+}
+
+void TForm1::Label13Click() {
+  QDesktopServices::openUrl(SiteUrl());
+}
+
+}  // namespace orbelin

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+#include <exception>
+#include <memory>
+
+#include "core/compensation.h"
+#include "message_boxes.h"
+#include "qt_form_access.h"
+
+QT_BEGIN_NAMESPACE
+class QComboBox;
+namespace Ui {
+class TForm1;
+}
+QT_END_NAMESPACE
+
+namespace orbelin {
+
+// The calculator's one window. Each private slot handles one control event and is named after
+// the control and the event; ConnectHandlers binds them all. A handler that fails shows the
+// error report and leaves in place whatever it had already done.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private slots:
+  void FormCreate();
+  void BitBtn1Click();
+  void ComboBox1Change();
+  void ComboBox3Change();
+  void Label13Click();
+
+ private:
+  void ConfigureWindow();
+  void PrepareControls();
+  void ConnectHandlers();
+  // A selector's change: an entry picked from its list (even the one shown) or its text edited.
+  void ConnectSelectorChange(QComboBox* selector, void (TForm1::*handler)());
+  void ReadDecimalSeparator();
+  void FocusFirstField();
+
+  template <typename Action>
+  void RunHandler(Action action) {
+    try {
+      action();
+    } catch (const std::exception& failure) {
+      ShowErrorReport(this, QString::fromUtf8(failure.what()));
+    }
+  }
+
+  std::unique_ptr<Ui::TForm1> ui_;
+  QtFormAccess form_;
+  calc::Compensation compensation_;
+};
+
+}  // namespace orbelin

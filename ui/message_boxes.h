@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace orbelin {
+
+// The text of the error report: the failure's message, with a period added when its last
+// character comes after the period in code order (so "... value" gets one, "...)." does not).
+QString ErrorReportText(const QString& message);
+
+// Shows a failure that ended an event handler: modal, stop icon, OK, the program's title.
+void ShowErrorReport(QWidget* owner, const QString& message);
+
+// Shows a notice to the operator: modal, no icon, OK, the program's title, centred on the screen.
+void ShowInformationBox(QWidget* owner, const QString& message);
+
+}  // namespace orbelin

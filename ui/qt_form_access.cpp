@@ -1,0 +1,43 @@
+#include "qt_form_access.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+#include <stdexcept>
+
+namespace orbelin {
+namespace {
+
+template <typename Control>
+Control& FindControl(const QWidget& window, std::string_view name) {
+  const QString objectName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  auto* control = window.findChild<Control*>(objectName, Qt::FindDirectChildrenOnly);
+  if (control == nullptr) {
+    throw std::logic_error("The window has no control named " + std::string(name));
+  }
+  return *control;
+}
+
+}  // namespace
+
+std::string QtFormAccess::FieldText(std::string_view field) const {
+  return Field(field).text().toStdString();
+}
+
+void QtFormAccess::SetFieldText(std::string_view field, const std::string& text) {
+  Field(field).setText(QString::fromStdString(text));
+}
+
+int QtFormAccess::SelectorIndex(std::string_view selector) const {
+  return Selector(selector).currentIndex();
+}
+
+QLineEdit& QtFormAccess::Field(std::string_view name) const {
+  return FindControl<QLineEdit>(window_, name);
+}
+
+QComboBox& QtFormAccess::Selector(std::string_view name) const {
+  return FindControl<QComboBox>(window_, name);
+}
+
+}  // namespace orbelin

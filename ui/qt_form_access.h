@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/form_access.h"
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace orbelin {
+
+// The calculator's view of the window: its text fields and selectors found by object name.
+// Setting a text goes through QLineEdit::setText, so the field's textChanged handlers run at
+// once, and only when the text really changes.
+class QtFormAccess : public calc::FormAccess {
+ public:
+  explicit QtFormAccess(QWidget& window) : window_(window) {}
+
+  std::string FieldText(std::string_view field) const override;
+  void SetFieldText(std::string_view field, const std::string& text) override;
+  int SelectorIndex(std::string_view selector) const override;
+
+ private:
+  QLineEdit& Field(std::string_view name) const;
+  QComboBox& Selector(std::string_view name) const;
+
+  QWidget& window_;
+};
+
+}  // namespace orbelin

@@ -1,0 +1,104 @@
+#include "selector_typing.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "typed_character.h"
+
+namespace orbelin {
+namespace {
+
+constexpr char16_t kBackspace = 8;
+constexpr char16_t kEscape = 27;
+
+// The text the next character extends: all of it, or only what stands before a selection.
+QString TextBeforeSelection(const QLineEdit& textPart) {
+  if (!textPart.hasSelectedText()) return textPart.text();
+  return textPart.text().left(textPart.selectionStart());
+}
+
+}  // namespace
+
+SelectorTyping::SelectorTyping(QComboBox* selector) : QObject(selector), selector_(selector) {
+  selector->installEventFilter(this);
+  connect(TextPart(), &QLineEdit::textEdited, this, &SelectorTyping::TextEdited);
+}
+
+QLineEdit* SelectorTyping::TextPart() const {
+  return selector_->lineEdit();
+}
+
+bool SelectorTyping::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+  const TypedKey typed = TypedKeyOf(*static_cast<QKeyEvent*>(event));
+  switch (typed.kind) {
+    case TypedKind::None:
+      return false;
+    case TypedKind::System:
+      return true;  // a menu key never types into the text part
+    case TypedKind::Character:
+      break;
+  }
+  if (typed.character == QChar(kBackspace)) {
+    Backspace();
+    return true;
+  }
+  if (typed.character == QChar(kEscape)) return false;
+  return TakeCharacter(typed.character);
+}
+
+bool SelectorTyping::TakeCharacter(QChar character) {
+  const QString typed = TextBeforeSelection(*TextPart()) + character;
+  const int entry = FirstEntryStartingWith(typed);
+  if (entry < 0) return false;
+  const int previous = selector_->currentIndex();
+  selector_->setCurrentIndex(entry);
+  const QString entryText = selector_->itemText(entry);
+  if (TextPart()->text() != entryText) TextPart()->setText(entryText);
+  TextPart()->setSelection(static_cast<int>(typed.size()),
+                           static_cast<int>(entryText.size() - typed.size()));
+  if (entry != previous) emit changed(entry);
+  return true;
+}
+
+void SelectorTyping::Backspace() {
+  QLineEdit& textPart = *TextPart();
+  QString text = textPart.text();
+  int caret = textPart.cursorPosition();
+  if (textPart.hasSelectedText()) {
+    caret = textPart.selectionStart();
+    text.remove(caret, textPart.selectedText().size());
+  } else if (caret > 0) {
+    text.remove(--caret, 1);
+  }
+  ShowWithoutEntry(text, caret);
+  emit changed(selector_->currentIndex());
+}
+
+// Every edit of the text part that the keys above did not take: a character typed plainly,
+// Delete, paste, cut, undo, a drop.
+void SelectorTyping::TextEdited() {
+  if (selector_->currentIndex() != -1) {
+    ShowWithoutEntry(TextPart()->text(), TextPart()->cursorPosition());
+  }
+  emit changed(selector_->currentIndex());
+}
+
+int SelectorTyping::FirstEntryStartingWith(const QString& prefix) const {
+  for (int entry = 0; entry < selector_->count(); ++entry) {
+    if (selector_->itemText(entry).startsWith(prefix, Qt::CaseInsensitive)) return entry;
+  }
+  return -1;
+}
+
+// Qt's combo box empties its text part when no entry is selected; the operator's text stays.
+void SelectorTyping::ShowWithoutEntry(const QString& text, int caret) {
+  const QSignalBlocker selectorSignals(selector_);
+  selector_->setCurrentIndex(-1);
+  TextPart()->setText(text);
+  TextPart()->setCursorPosition(caret);
+}
+
+}  // namespace orbelin

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+
+class QComboBox;
+class QLineEdit;
+
+namespace orbelin {
+
+// Typing into an editable selector's text part, the way the operator knows it:
+// - a character that makes the text before the selected part a prefix of an entry (case
+//   ignored) selects the first such entry, fills the text with it and selects the completed
+//   part; changed() fires only if the selected entry changed;
+// - any other character is typed plainly; like every other edit of the text (Delete, paste,
+//   cut, undo) it leaves no entry selected and fires changed(-1);
+// - Backspace deletes the selected part, or else the character before the caret, leaves no
+//   entry selected and always fires changed(-1).
+// Exactly one changed() per keystroke at most. The selector's own index and text signals
+// also fire while this runs, so connect the change handler to changed() (and to activated()
+// for a pick from the list), never to currentIndexChanged() or the text signals.
+// The selector must be editable and have no completer of its own.
+class SelectorTyping : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit SelectorTyping(QComboBox* selector);
+
+ signals:
+  void changed(int index);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool TakeCharacter(QChar character);
+  void Backspace();
+  void TextEdited();
+  int FirstEntryStartingWith(const QString& prefix) const;
+  void ShowWithoutEntry(const QString& text, int caret);
+  QLineEdit* TextPart() const;
+
+  QComboBox* selector_;
+};
+
+}  // namespace orbelin

@@ -1,0 +1,36 @@
+#include "startup.h"
+
+#include <QApplication>
+
+#include "application_title.h"
+#include "button_picture.h"
+#include "font_setup.h"
+#include "form1.h"
+#include "tooltip_timing_style.h"
+
+// The pictures live in a static library, so the program has to pull them in by name.
+static void LoadPictures() {
+  Q_INIT_RESOURCE(resources);
+}
+
+namespace orbelin {
+
+void PrepareApplication(QApplication& application) {
+  LoadPictures();
+  // The title is the caption of the message boxes; it is deliberately not the application's
+  // display name, which Qt would append to the window's own caption.
+  QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+  QApplication::setWindowIcon(ApplicationIcon());
+  RegisterWindowFont();
+  application.setStyle(new TooltipTimingStyle);
+}
+
+int RunCalculator(int argc, char** argv) {
+  QApplication application(argc, argv);
+  PrepareApplication(application);
+  TForm1 window;
+  window.show();
+  return QApplication::exec();
+}
+
+}  // namespace orbelin
