@@ -35,10 +35,10 @@ struct TSpeedLawCoefficients {
 constexpr TSpeedLawCoefficients kSpeedLawA{0.017455L, 1.609091L, 5.9L};
 constexpr TSpeedLawCoefficients kSpeedLawB{0.019955L, 3.493182L, 8.5L};
 
-constexpr std::array kFaceReadings{&TCompensationState::Face1, &TCompensationState::Face2,
-                                   &TCompensationState::Face3};
-constexpr std::array kFaceResults{&TCompensationState::Result1, &TCompensationState::Result2,
-                                  &TCompensationState::Result3};
+constexpr std::array kStoredReadings{&TCompensationState::Face1, &TCompensationState::Face2,
+                                     &TCompensationState::Face3};
+constexpr std::array kStoredResults{&TCompensationState::Result1, &TCompensationState::Result2,
+                                    &TCompensationState::Result3};
 
 template <typename Table>
 bool IsRowOf(const Table& table, int index) {
@@ -55,7 +55,7 @@ const TSpeedLawCoefficients& SpeedLawOfEngineRow(int row) {
 
 void Compensation::ResetForNewWindow() {
   state_.RatioFactor = EngineModels[0].RatioFactor;
-  for (const auto result : kFaceResults) state_.*result = 0;
+  for (const auto result : kStoredResults) state_.*result = 0;
 }
 
 void Compensation::Calculate() {
@@ -64,7 +64,7 @@ void Compensation::Calculate() {
   StoreAltitudeFactor();
   state_.Rpm = Store(ParseField(fields::kCrankingSpeed));
   StoreSpeedFactor();
-  for (std::size_t face = 0; face < kFaceResults.size(); ++face) WriteResult(face);
+  for (std::size_t face = 0; face < kStoredResults.size(); ++face) WriteResult(face);
   // The PSI texts are already in place; other units are rewritten from the stored results.
   const int unit = form_.SelectorIndex(fields::kPressureUnitSelector);
   if (unit > 0) ShowResultsIn(unit);
@@ -81,8 +81,8 @@ void Compensation::SelectEngine(int index) {
 void Compensation::ShowResultsIn(int index) {
   if (!IsRowOf(PressureUnits, index)) return;
   const double factor = PressureUnits[index].Factor;
-  for (std::size_t face = 0; face < kFaceResults.size(); ++face) {
-    const long double shown = Multiply(state_.*kFaceResults[face], factor);
+  for (std::size_t face = 0; face < kStoredResults.size(); ++face) {
+    const long double shown = Multiply(state_.*kStoredResults[face], factor);
     form_.SetFieldText(fields::kFaceResults[face],
                        FormatNumber(kTwoDecimalsPattern, shown, separator_));
   }
@@ -98,8 +98,8 @@ long double Compensation::ParseField(std::string_view field) const {
 }
 
 void Compensation::StoreReadings() {
-  for (std::size_t face = 0; face < kFaceReadings.size(); ++face) {
-    state_.*kFaceReadings[face] = Store(ParseField(fields::kFaceReadings[face]));
+  for (std::size_t face = 0; face < kStoredReadings.size(); ++face) {
+    state_.*kStoredReadings[face] = Store(ParseField(fields::kFaceReadings[face]));
   }
 }
 
@@ -127,12 +127,12 @@ void Compensation::StoreSpeedFactor() {
 // Each face's result is what its field shows, so a redisplay in another unit starts from the
 // rounded figure the operator saw.
 void Compensation::WriteResult(std::size_t face) {
-  const double ratioCorrected = Store(Multiply(state_.*kFaceReadings[face], state_.RatioFactor));
+  const double ratioCorrected = Store(Multiply(state_.*kStoredReadings[face], state_.RatioFactor));
   const long double corrected =
       Multiply(Multiply(ratioCorrected, state_.AltitudeFactor), state_.SpeedFactor);
   const std::string_view field = fields::kFaceResults[face];
   form_.SetFieldText(field, FormatNumber(kTwoDecimalsPattern, corrected, separator_));
-  state_.*kFaceResults[face] = Store(ParseField(field));
+  state_.*kStoredResults[face] = Store(ParseField(field));
 }
 
 }  // namespace calc
