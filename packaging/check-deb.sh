@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Builds the .deb from a configured build folder, installs it with apt (pulling its declared
+# dependencies), validates the installed desktop entry and metainfo, and starts the installed
+# program the way the desktop entry does, on a virtual X display, through the real-display check.
+#
+# Usage: packaging/check-deb.sh BUILD_DIR CLOSE_TOOL
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=$(realpath "$1") close_tool=$(realpath "$2")
+app_id=io.example.Orbelin
+desktop_entry=/usr/share/applications/$app_id.desktop
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+as_root=()
+if [[ $(id -u) -ne 0 ]]; then as_root=(sudo); fi
+
+build_package() {
+  (cd "$build_dir" && cpack -G DEB >&2)
+  local packages=("$build_dir"/orbelin_*.deb)
+  [[ -f ${packages[0]} ]] || fail "cpack made no .deb in $build_dir"
+  echo "${packages[0]}"
+}
+
+check_declared_dependencies() {
+  local depends recommends
+  depends=$(dpkg-deb -f "$1" Depends)
+  recommends=$(dpkg-deb -f "$1" Recommends)
+  echo "Depends: $depends"
+  echo "Recommends: $recommends"
+  for needed in qt6-qpa-plugins libqt6widgets6; do
+    grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
+  done
+  grep -q fonts-wine <<<"$recommends" || fail "the package does not recommend fonts-wine"
+}
+
+install_package() {
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --reinstall "$1"
+}
+
+check_installed_files() {
+  [[ -x /usr/bin/orbelin ]] || fail "/usr/bin/orbelin is not installed"
+  [[ -f /usr/share/icons/hicolor/32x32/apps/$app_id.png ]] || fail "the icon is not installed"
+  desktop-file-validate "$desktop_entry"
+  appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"
+}
+
+start_from_desktop_entry() {
+  local command
+  command=$(sed -n 's/^Exec=//p' "$desktop_entry")
+  [[ -n $command ]] || fail "$desktop_entry has no Exec line"
+  # The entry's command (no field codes in it) is what a desktop runs; start exactly that.
+  read -r -a launch <<<"$command"
+  xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+    bash tests/display/real_display_check.sh /usr/bin/orbelin "$close_tool" \
+    "$build_dir/installed_program.png" "${launch[@]}"
+}
+
+package=$(build_package)
+check_declared_dependencies "$package"
+install_package "$package"
+check_installed_files
+start_from_desktop_entry
+echo "PASS: $(basename "$package") built, installed and started from its desktop entry"

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Checks what ships beside the program: the icons are the program's XPM icon pixel for pixel,
+# the desktop entry and the AppStream metainfo validate, and the Windows resource script
+# compiles with MinGW's windres and carries the version record and manifest it should.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+check_icons() {
+  local pixels_off regenerated
+  pixels_off=$(compare -metric AE resources/orbelin.xpm packaging/icons/orbelin-32.png null: 2>&1 || true)
+  [[ $pixels_off == 0 ]] || fail "packaging/icons/orbelin-32.png differs from resources/orbelin.xpm ($pixels_off pixels)"
+  regenerated=$(mktemp --suffix=.ico)
+  python3 packaging/windows/xpm_to_ico.py resources/orbelin.xpm "$regenerated"
+  cmp -s "$regenerated" packaging/windows/orbelin.ico ||
+    fail "packaging/windows/orbelin.ico is out of date: rerun packaging/windows/xpm_to_ico.py"
+  rm -f "$regenerated"
+  file packaging/windows/orbelin.ico | grep -q '32x32, 16 colors' ||
+    fail "orbelin.ico is not a 32 x 32, 16-colour icon"
+}
+
+check_linux_metadata() {
+  desktop-file-validate packaging/linux/io.example.Orbelin.desktop
+  appstreamcli validate --no-net packaging/linux/io.example.Orbelin.metainfo.xml
+}
+
+expect_in() {
+  grep -qF -- "$2" <<<"$1" || fail "the compiled Windows resources lack: $2"
+}
+
+check_windows_resources() {
+  local compiled listing
+  compiled=$(mktemp --suffix=.res)
+  x86_64-w64-mingw32-windres packaging/windows/orbelin.rc -O coff -o "$compiled"
+  x86_64-w64-mingw32-windres packaging/windows/orbelin.rc -O res -o "$compiled"
+  listing=$(x86_64-w64-mingw32-windres -J res -i "$compiled" -O rc)
+  rm -f "$compiled"
+  expect_in "$listing" 'FILEVERSION 1, 0, 0, 0'
+  expect_in "$listing" 'PRODUCTVERSION 1, 0, 0, 0'
+  expect_in "$listing" 'BLOCK "041004E4"'
+  expect_in "$listing" 'VALUE "FileVersion", "1.0.0.0"'
+  expect_in "$listing" 'VALUE "ProductVersion", "1.1.0.0"'
+  expect_in "$listing" 'VALUE "Translation", 0x410, 1252'
+  expect_in "$listing" '24 /* RT_MANIFEST */'
+  expect_in "$listing" '"\040\040\020\000", 1, 4,'  # icon: 32 x 32, 16 colours, 4 bits
+  grep -q 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' packaging/windows/orbelin.manifest ||
+    fail "the manifest does not ask for the version 6 common controls"
+  grep -q 'requestedExecutionLevel level="asInvoker"' packaging/windows/orbelin.manifest ||
+    fail "the manifest does not ask to run as the invoking user"
+}
+
+check_icons
+check_linux_metadata
+check_windows_resources
+echo "PASS: icons, desktop entry, AppStream metainfo and Windows resources"
