@@ -18,12 +18,21 @@ void PrepareBox(QMessageBox& box, const QString& text) {
   box.setWindowModality(Qt::ApplicationModal);
 }
 
-void CentreOnScreen(QMessageBox& box) {
-  const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  box.adjustSize();
-  box.move(screen->geometry().center() - box.rect().center());
-}
+// A message box that places itself in the middle of its screen once it knows its final size.
+class ScreenCentredMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->geometry().center());
+    move(frame.topLeft());
+  }
+};
 
 }  // namespace
 
@@ -40,10 +49,9 @@ void ShowErrorReport(QWidget* owner, const QString& message) {
 }
 
 void ShowInformationBox(QWidget* owner, const QString& message) {
-  QMessageBox box(owner);
+  ScreenCentredMessageBox box(owner);
   PrepareBox(box, message);
   box.setIcon(QMessageBox::NoIcon);
-  CentreOnScreen(box);
   box.exec();
 }
 
