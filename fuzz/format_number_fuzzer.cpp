@@ -3,7 +3,7 @@
 // must read back as the number rounded as the pattern says.
 //
 // Byte 0: bit 0 separator, bit 1 pattern, bit 2 sign, bits 3-4 how the number is built.
-// Bytes 1-8: a 64-bit integer; bytes 9-10: a 16-bit exponent.
+// Bytes 1-8: a 64-bit integer; bytes 9-10: a 16-bit exponent; further bytes are ignored.
 
 #include <cmath>
 #include <cstddef>
@@ -38,7 +38,7 @@ long double BuildNumber(std::uint8_t how, std::uint64_t integer, std::uint16_t e
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size != kInputSize) return 0;
+  if (size < kInputSize) return 0;
   std::uint64_t integer = 0;
   std::uint16_t exponent = 0;
   std::memcpy(&integer, data + 1, sizeof integer);
