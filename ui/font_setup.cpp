@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 
 namespace orbelin {
 namespace {
@@ -42,9 +43,13 @@ void ApplyFontPixelSizes(QWidget& window) {
   for (QWidget* child : window.findChildren<QWidget*>()) ApplyPixelSize(*child);
 }
 
-void FitAutoSizeLabels(QWidget& window) {
+void FitLabelsToText(QWidget& window) {
   for (QLabel* label : window.findChildren<QLabel*>()) {
-    if (label->property(kAutoSizeProperty).toBool()) label->resize(label->sizeHint());
+    if (label->property(kAutoSizeProperty).toBool()) {
+      label->resize(label->sizeHint());
+    } else {
+      label->resize(label->width(), std::max(label->height(), label->fontMetrics().height()));
+    }
   }
 }
 

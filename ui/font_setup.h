@@ -12,8 +12,10 @@ void RegisterWindowFont();
 // in pixels (the form file can only give point sizes).
 void ApplyFontPixelSizes(QWidget& window);
 
-// Sizes every label marked with the "autoSize" property to its text, keeping its top-left
-// corner, as the window was designed with labels that grow with their font.
-void FitAutoSizeLabels(QWidget& window);
+// Fits the window's labels to their texts, keeping their top-left corners: a label marked with
+// the "autoSize" property takes the size of its text, as the window was designed with labels that
+// grow with their font; any other keeps its width but grows down to a full line of its font, so
+// that descenders are not cut off.
+void FitLabelsToText(QWidget& window);
 
 }  // namespace orbelin

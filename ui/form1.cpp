@@ -65,7 +65,7 @@ void TForm1::PrepareControls() {
   PrepareSelector(*ui_->ComboBox3, LabelsOf(calc::PressureUnits));
   ui_->Edit9->setValidator(new TypedLengthLimit(kFeetTypedLength, ui_->Edit9));
   ui_->Label13->setText(SiteLinkText());
-  FitAutoSizeLabels(*this);
+  FitLabelsToText(*this);
   ui_->BitBtn1->setIcon(CalculatorPicture());
 }
 
