@@ -14,8 +14,8 @@
 #include "decimal_separator.h"
 #include "font_setup.h"
 #include "selector_setup.h"
+#include "selector_typing.h"
 #include "site_address.h"
-#include "typed_length_limit.h"
 #include "ui_form1.h"
 
 namespace orbelin {
@@ -23,7 +23,6 @@ namespace {
 
 constexpr QPoint kDesignedPosition{32, 162};
 constexpr QSize kClientSize{277, 310};
-constexpr int kFeetTypedLength = 5;
 
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -63,7 +62,7 @@ void TForm1::PrepareControls() {
   PrepareSelector(*ui_->ComboBox1, LabelsOf(calc::EngineModels));
   PrepareSelector(*ui_->ComboBox2, {});
   PrepareSelector(*ui_->ComboBox3, LabelsOf(calc::PressureUnits));
-  ui_->Edit9->setValidator(new TypedLengthLimit(kFeetTypedLength, ui_->Edit9));
+  InstallInputRules();
   ui_->Label13->setText(SiteLinkText());
   FitLabelsToText(*this);
   ui_->BitBtn1->setIcon(CalculatorPicture());
@@ -74,11 +73,12 @@ void TForm1::ConnectHandlers() {
   ConnectSelectorChange(ui_->ComboBox1, &TForm1::ComboBox1Change);
   ConnectSelectorChange(ui_->ComboBox3, &TForm1::ComboBox3Change);
   connect(ui_->Label13, &ClickableLabel::clicked, this, &TForm1::Label13Click);
+  ConnectInputHandlers();
 }
 
 void TForm1::ConnectSelectorChange(QComboBox* selector, void (TForm1::*handler)()) {
   connect(selector, &QComboBox::activated, this, handler);
-  connect(selector->lineEdit(), &QLineEdit::textEdited, this, handler);
+  connect(new SelectorTyping(selector), &SelectorTyping::changed, this, handler);
 }
 
 void TForm1::ReadDecimalSeparator() {

@@ -36,6 +36,15 @@ class TForm1 : public QWidget {
   void ComboBox1Change();
   void ComboBox3Change();
   void Label13Click();
+  // Altitude pair and field input rules.
+  void ComboBox2Change();
+  void Edit4Change();
+  void Edit9Change();
+  void Edit10Change();
+  // Key filters: each receives a character its field's rule has already discarded.
+  void Edit4KeyPress(QChar key);
+  void Edit9KeyPress(QChar key);
+  void Edit10KeyPress(QChar key);
 
  private:
   void ConfigureWindow();
@@ -44,6 +53,8 @@ class TForm1 : public QWidget {
   // A selector's change: an entry picked from its list (even the one shown) or its text edited.
   void ConnectSelectorChange(QComboBox* selector, void (TForm1::*handler)());
   void ReadDecimalSeparator();
+  void InstallInputRules();
+  void ConnectInputHandlers();
   void FocusFirstField();
 
   template <typename Action>

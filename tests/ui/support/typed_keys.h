@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 class QWidget;
@@ -17,5 +18,10 @@ void TypeControlLetter(QWidget* widget, Qt::Key letter);
 
 // Delete as X11 reports it: the key with the text "\x7f".
 void TypeDelete(QWidget* widget);
+
+// Presses the keys in order. Each item is a key name ("Home", "End", "Shift+End", "Left",
+// "Backspace", "Delete", "Return", "Escape", "Shift+Insert", "Ctrl+A" to "Ctrl+Z") sent as X11
+// sends it, or else plain text typed one character at a time.
+void PressKeys(QWidget* widget, const QStringList& keys);
 
 }  // namespace orbelin::test
