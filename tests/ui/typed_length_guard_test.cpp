@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -72,6 +74,20 @@ class TypedLengthGuardTest : public QObject {
     field_->setText(QStringLiteral("12"));
     orbelin::test::TypeKey(field_, Qt::Key_Insert, QString(), Qt::ShiftModifier);
     QCOMPARE(field_->text(), QStringLiteral("12987"));
+  }
+
+  void contextMenuPasteIsCutToTheRoomLeft() {
+    QApplication::clipboard()->setText(QStringLiteral("98765"));
+    field_->setText(QStringLiteral("123"));
+    const QPoint inside(5, 5);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, inside, field_->mapToGlobal(inside));
+    QApplication::sendEvent(field_, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QAction* paste = orbelin::PasteEntryOf(*menu);
+    QVERIFY(paste != nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+    QCOMPARE(field_->text(), QStringLiteral("12398"));
   }
 
   // A read-only field takes no paste, although the line edit's insert() would.
