@@ -1,6 +1,8 @@
 #include "selector_typing.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -23,6 +25,7 @@ QString TextBeforeSelection(const QLineEdit& textPart) {
 
 SelectorTyping::SelectorTyping(QComboBox* selector) : QObject(selector), selector_(selector) {
   selector->installEventFilter(this);
+  selector->view()->installEventFilter(this);
   connect(TextPart(), &QLineEdit::textEdited, this, &SelectorTyping::TextEdited);
 }
 
@@ -31,8 +34,37 @@ QLineEdit* SelectorTyping::TextPart() const {
 }
 
 bool SelectorTyping::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-  const TypedKey typed = TypedKeyOf(*static_cast<QKeyEvent*>(event));
+  const bool fromList = watched == selector_->view();
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      const auto& key = *static_cast<QKeyEvent*>(event);
+      return fromList ? TypeIntoOpenList(key) : TypeIntoTextPart(key);
+    }
+    case QEvent::FocusOut:
+      if (!fromList) SaveSelection();
+      return false;
+    case QEvent::FocusIn:
+      if (fromList) RestoreSelection();
+      return false;
+    default:
+      return QObject::eventFilter(watched, event);
+  }
+}
+
+// Opening the list moves the keyboard focus to it, and the text part drops its selection
+// when it loses the focus; the operator's typing goes on from that selection.
+void SelectorTyping::SaveSelection() {
+  savedSelectionStart_ = TextPart()->selectionStart();
+  savedSelectionLength_ = static_cast<int>(TextPart()->selectedText().size());
+}
+
+void SelectorTyping::RestoreSelection() {
+  if (savedSelectionStart_ >= 0)
+    TextPart()->setSelection(savedSelectionStart_, savedSelectionLength_);
+}
+
+bool SelectorTyping::TypeIntoTextPart(const QKeyEvent& key) {
+  const TypedKey typed = TypedKeyOf(key);
   switch (typed.kind) {
     case TypedKind::None:
       return false;
@@ -47,6 +79,23 @@ bool SelectorTyping::eventFilter(QObject* watched, QEvent* event) {
   }
   if (typed.character == QChar(kEscape)) return false;
   return TakeCharacter(typed.character);
+}
+
+// While its list is open, the list has the keyboard; typed characters still go to the text
+// part and select entries there, while the list keeps its own keys (arrows, Return, Escape).
+bool SelectorTyping::TypeIntoOpenList(const QKeyEvent& key) {
+  const TypedKey typed = TypedKeyOf(key);
+  if (typed.kind != TypedKind::Character) return false;
+  if (typed.character == QChar(kBackspace)) {
+    Backspace();
+    return true;
+  }
+  if (typed.character.unicode() < u' ') return false;
+  if (!TakeCharacter(typed.character)) {
+    QKeyEvent plainTyping(key.type(), key.key(), key.modifiers(), key.text());
+    QCoreApplication::sendEvent(TextPart(), &plainTyping);
+  }
+  return true;
 }
 
 bool SelectorTyping::TakeCharacter(QChar character) {

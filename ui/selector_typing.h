@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 
 namespace orbelin {
@@ -15,6 +16,7 @@ namespace orbelin {
 //   cut, undo) it leaves no entry selected and fires changed(-1);
 // - Backspace deletes the selected part, or else the character before the caret, leaves no
 //   entry selected and always fires changed(-1).
+// The same holds while the selector's list is open.
 // Exactly one changed() per keystroke at most. The selector's own index and text signals
 // also fire while this runs, so connect the change handler to changed() (and to activated()
 // for a pick from the list), never to currentIndexChanged() or the text signals.
@@ -32,14 +34,20 @@ class SelectorTyping : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool TypeIntoTextPart(const QKeyEvent& key);
+  bool TypeIntoOpenList(const QKeyEvent& key);
   bool TakeCharacter(QChar character);
   void Backspace();
   void TextEdited();
   int FirstEntryStartingWith(const QString& prefix) const;
   void ShowWithoutEntry(const QString& text, int caret);
   QLineEdit* TextPart() const;
+  void SaveSelection();
+  void RestoreSelection();
 
   QComboBox* selector_;
+  int savedSelectionStart_ = -1;
+  int savedSelectionLength_ = 0;
 };
 
 }  // namespace orbelin

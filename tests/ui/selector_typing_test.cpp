@@ -1,5 +1,6 @@
 #include "selector_typing.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -135,6 +136,39 @@ class SelectorTypingTest : public QObject {
     QCOMPARE(selector.currentIndex(), expectedIndex);
     QCOMPARE(IndicesOf(changes), expectedChanges);
     QCOMPARE(picks.count(), 0);
+  }
+
+  // With the list open, characters still select entries through the text part, and the list
+  // keeps its own keys.
+  void typingWithTheListOpen() {
+    QWidget window;
+    auto* selector = new QComboBox(&window);
+    orbelin::PrepareSelector(*selector, kAltitudeUnits);
+    SelectorTyping typing(selector);
+    QSignalSpy changes(&typing, &SelectorTyping::changed);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    selector->setFocus();
+    selector->lineEdit()->selectAll();
+    QTest::keyClick(selector, Qt::Key_F4);
+    QVERIFY(selector->view()->isVisible());
+    QWidget* list = QApplication::focusWidget();
+
+    QTest::keyClick(list, 'f');
+    QCOMPARE(selector->currentText(), QStringLiteral("Feet"));
+    QCOMPARE(selector->lineEdit()->selectedText(), QStringLiteral("eet"));
+    QTest::keyClick(list, 'x');
+    QCOMPARE(selector->currentText(), QStringLiteral("Fx"));
+    orbelin::test::TypeKey(list, Qt::Key_Backspace, QStringLiteral("\b"));
+    QCOMPARE(selector->currentText(), QStringLiteral("F"));
+    QCOMPARE(IndicesOf(changes), (QList<int>{1, -1, -1}));
+    QVERIFY(selector->view()->isVisible());
+
+    orbelin::test::TypeKey(list, Qt::Key_Escape, QStringLiteral("\x1b"));
+    QVERIFY(!selector->view()->isVisible());
+    QCOMPARE(selector->currentText(), QStringLiteral("F"));
+    QCOMPARE(selector->currentIndex(), -1);
+    QCOMPARE(changes.count(), 3);
   }
 
   // The change handler reads the selector's index while it runs: it must already be the new one.
