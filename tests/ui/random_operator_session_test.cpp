@@ -102,7 +102,7 @@ void RandomOperatorSessionTest::initTestCase() {
   const QLocale asked(QString::fromLatin1(settings_.locale));
   QCOMPARE(QLocale::system().decimalPoint(), asked.decimalPoint());
   separator_ = SystemDecimalSeparator();
-  CrashReport::Arm(settings_.seed);
+  CrashReport::Arm(settings_.seed, settings_.locale.constData());
   std::fprintf(stderr,
                "Random operator session: seed %llu, %lld steps, at most %lld s, locale %s "
                "(separator '%c')\n",

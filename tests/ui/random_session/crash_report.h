@@ -18,8 +18,9 @@ namespace orbelin::test {
 // goes on to the handler that was there before.
 class CrashReport {
  public:
-  static void Arm(std::uint64_t seed) {
+  static void Arm(std::uint64_t seed, const char* locale) {
     seed_ = seed;
+    std::snprintf(locale_, sizeof locale_, "%s", locale);
     AtStep(0);
     for (const int signal : kSignals) {
       struct sigaction action {};
@@ -43,9 +44,10 @@ class CrashReport {
   static void AtStep(long long step) {
     std::snprintf(message_, sizeof message_,
                   "\nRandom operator session died: seed %llu, step %lld. Replay with "
-                  "ORBELIN_RANDOM_SEED=%llu ORBELIN_RANDOM_STEPS=%lld ORBELIN_RANDOM_TRACE=1\n",
+                  "ORBELIN_RANDOM_SEED=%llu ORBELIN_RANDOM_STEPS=%lld ORBELIN_RANDOM_LOCALE=%s "
+                  "ORBELIN_RANDOM_TRACE=1\n",
                   static_cast<unsigned long long>(seed_), step,
-                  static_cast<unsigned long long>(seed_), step + 1);
+                  static_cast<unsigned long long>(seed_), step + 1, locale_);
   }
 
  private:
@@ -63,7 +65,8 @@ class CrashReport {
   }
 
   static inline std::uint64_t seed_ = 0;
-  static inline char message_[256] = {};
+  static inline char locale_[64] = {};
+  static inline char message_[320] = {};
   static inline struct sigaction previous_[NSIG] = {};
 };
 

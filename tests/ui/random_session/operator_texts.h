@@ -26,8 +26,10 @@ inline QString NumberLikeText(Dice& dice) {
   if (dice.Percent(10)) text += QStringLiteral(" ");
   if (dice.Percent(20)) text += dice.CharacterOf(QStringLiteral("+-"));
   text += Digits(dice, dice.Below(8));
-  if (dice.Percent(50))
-    text += dice.CharacterOf(QStringLiteral(",.")) + Digits(dice, dice.Below(4));
+  if (dice.Percent(50)) {
+    text += dice.CharacterOf(QStringLiteral(",."));
+    text += Digits(dice, dice.Below(4));
+  }
   if (dice.Percent(25)) {
     const QList<int> exponents{0, 5, 17, 18, 19, 307, 308, 309, 400, 4931, 4932, 4933, 5000};
     text += dice.CharacterOf(QStringLiteral("eE"));
@@ -45,15 +47,22 @@ inline QString HugeNumberText(Dice& dice) {
   QString text;
   if (dice.Percent(20)) text += QStringLiteral("-");
   if (dice.Percent(15)) text += QString(dice.Between(1, 400), u'0');
-  text += QChar(u'1' + dice.Below(9)) + Digits(dice, dice.Pick(lengths) + dice.Between(-2, 2));
-  if (dice.Percent(25)) text += dice.CharacterOf(QStringLiteral(",.")) + Digits(dice, 50);
+  text += QChar(u'1' + dice.Below(9));
+  const int length = dice.Pick(lengths);
+  text += Digits(dice, length + dice.Between(-2, 2));
+  if (dice.Percent(25)) {
+    text += dice.CharacterOf(QStringLiteral(",."));
+    text += Digits(dice, 50);
+  }
   return text;
 }
 
 // A number far below one: zeros that reach past the smallest double.
 inline QString TinyNumberText(Dice& dice) {
-  return QStringLiteral("0") + dice.CharacterOf(QStringLiteral(",.")) +
-         QString(dice.Pick(QList<int>{10, 330, 5000}), u'0') + QStringLiteral("1");
+  QString text = QStringLiteral("0");
+  text += dice.CharacterOf(QStringLiteral(",."));
+  text += QString(dice.Pick(QList<int>{10, 330, 5000}), u'0');
+  return text + QStringLiteral("1");
 }
 
 inline QString GarbageText(Dice& dice) {

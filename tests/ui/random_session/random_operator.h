@@ -16,6 +16,7 @@
 #include "random_session/dice.h"
 #include "random_session/operator_keys.h"
 #include "random_session/operator_texts.h"
+#include "random_session/typed_key_invariants.h"
 #include "support/typed_keys.h"
 #include "support/window_driver.h"
 
@@ -35,20 +36,15 @@ class RandomOperator {
         openedAddresses_(openedAddresses) {}
 
   QString PlayOneAction(QStringList& faults) {
+    faults_ = &faults;
     using Action = std::function<QString()>;
     const QList<std::pair<int, Action>> actions{
-        {10, [this] { return ClickControl(); }},
-        {34, [this] { return PressKey(); }},
-        {12, [this] { return TypeBurst(); }},
-        {1, [this] { return TypeHugeNumber(); }},
-        {10, [this] { return EnterPlausibleValue(); }},
-        {6, [this] { return UseContextMenu(); }},
-        {5, [this] { return PasteWithKeys(); }},
-        {5, [this] { return PickWithMouse(); }},
-        {3, [this] { return BrowseListWithKeys(); }},
-        {6, [this] { return TypeIntoSelector(); }},
-        {8, [this] { return ClickCalculate(); }},
-        {1, [this, &faults] { return ClickLink(faults); }},
+        {10, [this] { return ClickControl(); }},        {34, [this] { return PressKey(); }},
+        {12, [this] { return TypeBurst(); }},           {1, [this] { return TypeHugeNumber(); }},
+        {10, [this] { return EnterPlausibleValue(); }}, {6, [this] { return UseContextMenu(); }},
+        {5, [this] { return PasteWithKeys(); }},        {5, [this] { return PickWithMouse(); }},
+        {3, [this] { return BrowseListWithKeys(); }},   {6, [this] { return TypeIntoSelector(); }},
+        {8, [this] { return ClickCalculate(); }},       {1, [this] { return ClickLink(); }},
     };
     QList<int> weights;
     for (const auto& action : actions) weights.append(action.first);
@@ -128,9 +124,14 @@ class RandomOperator {
         .arg(where.y());
   }
 
+  // A key into the focused control; a guarded field must keep to its rule.
   QString Press(const OperatorKey& key) {
     QWidget* target = Focused();
+    const auto* field = qobject_cast<const QLineEdit*>(target);
+    const bool editable = field != nullptr && !field->isReadOnly();
+    const QString before = field != nullptr ? field->text() : QString();
     TypeKey(target, key.key, key.text, key.modifiers);
+    CheckTypedKey(target, editable, before, *faults_);
     return NameOf(target) + QStringLiteral(": ") + key.Describe();
   }
 
@@ -155,10 +156,7 @@ class RandomOperator {
   }
 
   void TypeText(const QString& text) {
-    for (const QChar character : text) {
-      const OperatorKey key = CharacterKey(character);
-      TypeKey(Focused(), key.key, key.text, key.modifiers);
-    }
+    for (const QChar character : text) Press(CharacterKey(character));
   }
 
   // Hundreds of digits typed over a field's text. Only into text fields: in a selector every
@@ -176,8 +174,8 @@ class RandomOperator {
   // What an operator mostly does: a sensible reading, altitude or speed typed over a field,
   // which brings the session back to calculations that succeed.
   QString PlausibleReading() {
-    return QString::number(dice_.Between(0, 250)) + decimalSeparator_ +
-           QString::number(dice_.Between(0, 99));
+    QString reading = QString::number(dice_.Between(0, 250)) + decimalSeparator_;
+    return reading + QString::number(dice_.Between(0, 99));
   }
 
   QString TypeOver(const QString& name, const QString& value) {
@@ -195,10 +193,12 @@ class RandomOperator {
       }
       return done.join(QStringLiteral("; ")) + QStringLiteral("; ") + ClickCalculate();
     }
-    const QStringList wholeNumbers{"Edit4", "Edit9", "Edit10"};
-    return dice_.Percent(40)
-               ? TypeOver(dice_.Pick(QStringList{"Edit1", "Edit2", "Edit3"}), PlausibleReading())
-               : TypeOver(dice_.Pick(wholeNumbers), QString::number(dice_.Between(0, 3000)));
+    if (dice_.Percent(40)) {
+      const QString reading = dice_.Pick(QStringList{"Edit1", "Edit2", "Edit3"});
+      return TypeOver(reading, PlausibleReading());
+    }
+    const QString wholeNumber = dice_.Pick(QStringList{"Edit4", "Edit9", "Edit10"});
+    return TypeOver(wholeNumber, QString::number(dice_.Between(0, 3000)));
   }
 
   QString PutOnClipboard(const QWidget* target) {
@@ -225,7 +225,7 @@ class RandomOperator {
     const QString clipboard = PutOnClipboard(target);
     const bool control = dice_.Percent(70);
     if (control) {
-      TypeControlLetter(target, Qt::Key_V);
+      Press(ControlLetterKey(u'v'));
     } else {
       TypeKey(target, Qt::Key_Insert, QString(), Qt::ShiftModifier);
     }
@@ -310,13 +310,13 @@ class RandomOperator {
   }
 
   // The link opens the site and changes nothing in the window.
-  QString ClickLink(QStringList& faults) {
+  QString ClickLink() {
     const QStringList before = WindowSnapshot(window_);
     const qsizetype opened = openedAddresses_.size();
     QTest::mouseClick(Find<QLabel>(QStringLiteral("Label13")), Qt::LeftButton);
-    if (WindowSnapshot(window_) != before) faults += QStringLiteral("the link changed a field");
+    if (WindowSnapshot(window_) != before) *faults_ += QStringLiteral("the link changed a field");
     if (openedAddresses_.size() != opened + 1) {
-      faults +=
+      *faults_ +=
           QStringLiteral("the link opened %1 addresses").arg(openedAddresses_.size() - opened);
     }
     return QStringLiteral("click the link");
@@ -326,6 +326,7 @@ class RandomOperator {
   Dice& dice_;
   QChar decimalSeparator_;
   const QList<QUrl>& openedAddresses_;
+  QStringList* faults_ = nullptr;
 };
 
 }  // namespace orbelin::test

@@ -57,6 +57,13 @@ inline void CheckNoInfinityOrNan(const QWidget& window, QStringList& faults) {
   }
 }
 
+// An emptied speed field is refilled at once, whatever emptied it.
+inline void CheckSpeedNeverEmpty(const QWidget& window, QStringList& faults) {
+  if (FieldOf(window, QStringLiteral("Edit10"))->text().isEmpty()) {
+    faults += QStringLiteral("Edit10 stays empty");
+  }
+}
+
 inline void CheckRatioText(const QWidget& window, QStringList& faults) {
   const QString shown = FieldOf(window, QStringLiteral("Edit8"))->text();
   for (const auto& row : calc::EngineModels) {
@@ -88,6 +95,7 @@ inline QStringList WindowFaults(const QWidget& window, char decimalSeparator) {
   CheckResults(window, decimalSeparator, faults);
   CheckOneAltitudeFieldEditable(window, faults);
   CheckNoInfinityOrNan(window, faults);
+  CheckSpeedNeverEmpty(window, faults);
   CheckRatioText(window, faults);
   return faults;
 }
