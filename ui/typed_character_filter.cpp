@@ -1,5 +1,6 @@
 #include "typed_character_filter.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -13,8 +14,18 @@ TypedCharacterFilter::TypedCharacterFilter(QWidget* field, QString allowedCharac
 }
 
 bool TypedCharacterFilter::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-  const TypedKey typed = TypedKeyOf(*static_cast<QKeyEvent*>(event));
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      return RefusesKey(*static_cast<QKeyEvent*>(event));
+    case QEvent::InputMethod:
+      return RefusesComposed(static_cast<QInputMethodEvent*>(event)->commitString());
+    default:
+      return QObject::eventFilter(watched, event);
+  }
+}
+
+bool TypedCharacterFilter::RefusesKey(const QKeyEvent& key) {
+  const TypedKey typed = TypedKeyOf(key);
   switch (typed.kind) {
     case TypedKind::None:
       return false;
@@ -23,8 +34,21 @@ bool TypedCharacterFilter::eventFilter(QObject* watched, QEvent* event) {
     case TypedKind::Character:
       break;
   }
-  if (allowedCharacters_.contains(typed.character)) return false;
-  emit refused(typed.character);
+  return Refuses(typed.character);
+}
+
+// Characters composed by an input method (a dead key and a letter, for instance) arrive as
+// one text; it is typed only if every character of it is allowed.
+bool TypedCharacterFilter::RefusesComposed(const QString& composed) {
+  for (const QChar character : composed) {
+    if (Refuses(character)) return true;
+  }
+  return false;
+}
+
+bool TypedCharacterFilter::Refuses(QChar character) {
+  if (allowedCharacters_.contains(character)) return false;
+  emit refused(character);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QKeyEvent;
 class QWidget;
 
 namespace orbelin {
@@ -28,6 +29,10 @@ class TypedCharacterFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool RefusesKey(const QKeyEvent& key);
+  bool RefusesComposed(const QString& composed);
+  bool Refuses(QChar character);
+
   QString allowedCharacters_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -116,6 +117,26 @@ class TypedCharacterFilterTest : public QObject {
     QVERIFY(!field.hasSelectedText());
     QCOMPARE(field.text(), QStringLiteral("300"));
     QCOMPARE(refusals.count(), 2);
+  }
+
+  // Text composed by an input method is typed only when all of it is allowed; otherwise
+  // the first refused character is reported once.
+  void composedTextFollowsTheRule() {
+    QLineEdit field(QStringLiteral("25"));
+    field.show();
+    TypedCharacterFilter filter(&field, rules::kWholeNumberCharacters);
+    QSignalSpy refusals(&filter, &TypedCharacterFilter::refused);
+
+    QInputMethodEvent digits;
+    digits.setCommitString(QStringLiteral("0"));
+    QApplication::sendEvent(&field, &digits);
+    QInputMethodEvent accented;
+    accented.setCommitString(QStringLiteral("\u00e9"));
+    QApplication::sendEvent(&field, &accented);
+
+    QCOMPARE(field.text(), QStringLiteral("250"));
+    QCOMPARE(refusals.count(), 1);
+    QCOMPARE(refusals.first().first().value<QChar>(), QChar(u'\u00e9'));
   }
 
   // The rule runs on a read-only field: a refused character is still reported, an allowed
