@@ -12,8 +12,8 @@ constexpr int kVisibleEntries = 8;
 // text part loses the focus or takes Return, and reports that as picked from the list. Our
 // selectors change their selection only when the operator picks an entry or types into them.
 void StopSelectionOnEditingFinished(QComboBox& selector) {
-  QObject::disconnect(selector.lineEdit(), SIGNAL(editingFinished()), &selector,
-                      SLOT(_q_editingFinished()));
+  QObject::disconnect(selector.lineEdit(), &QLineEdit::editingFinished, &selector, nullptr);
+  QObject::disconnect(selector.lineEdit(), &QLineEdit::returnPressed, &selector, nullptr);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ class WindowStartupTest : public QObject {
   void windowIsFixedWithCaptionAndNoMinimiseOrMaximise();
   void focusStartsInFirstReadingWithItsTextSelected();
   void tabVisitsTheControlsInDesignedOrderWithoutSelectingAnEntry();
+  void returnInASelectorSelectsNoEntry();
   void hintsOnlyOnReadingsAndFirstTwoSelectors();
   void everyFieldAndSelectorHasAnAccessibleNameAndDescription();
   void calculateButtonShowsItsPictureRightOfTheCaption();
@@ -240,6 +241,22 @@ void WindowStartupTest::tabVisitsTheControlsInDesignedOrderWithoutSelectingAnEnt
   for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3"}) {
     QCOMPARE(Find<QComboBox>(name)->currentIndex(), -1);
   }
+  QCOMPARE(Find<QLineEdit>("Edit5")->text(), QStringLiteral("0.0"));
+}
+
+void WindowStartupTest::returnInASelectorSelectsNoEntry() {
+  const struct {
+    const char* name;
+    int entries;
+  } selectors[] = {{"ComboBox1", 10}, {"ComboBox2", 2}, {"ComboBox3", 4}};
+  for (const auto& expected : selectors) {
+    QComboBox* selector = Find<QComboBox>(expected.name);
+    QTest::mouseClick(selector->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(selector->lineEdit(), Qt::Key_Return);
+    QCOMPARE(selector->currentIndex(), -1);
+    QCOMPARE(selector->count(), expected.entries);  // nothing added either
+  }
+  QCOMPARE(Find<QLineEdit>("Edit8")->text(), QStringLiteral("9,4"));
   QCOMPARE(Find<QLineEdit>("Edit5")->text(), QStringLiteral("0.0"));
 }
 
