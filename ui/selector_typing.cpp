@@ -23,7 +23,8 @@ QString TextBeforeSelection(const QLineEdit& textPart) {
 
 }  // namespace
 
-SelectorTyping::SelectorTyping(QComboBox* selector) : QObject(selector), selector_(selector) {
+SelectorTyping::SelectorTyping(QComboBox* selector)
+    : QObject(selector), selector_(selector), list_(selector->view()) {
   selector->installEventFilter(this);
   selector->view()->installEventFilter(this);
   connect(TextPart(), &QLineEdit::textEdited, this, &SelectorTyping::TextEdited);
@@ -34,7 +35,7 @@ QLineEdit* SelectorTyping::TextPart() const {
 }
 
 bool SelectorTyping::eventFilter(QObject* watched, QEvent* event) {
-  const bool fromList = watched == selector_->view();
+  const bool fromList = watched == list_;
   switch (event->type()) {
     case QEvent::KeyPress: {
       const auto& key = *static_cast<QKeyEvent*>(event);

@@ -46,6 +46,9 @@ class SelectorTyping : public QObject {
   void RestoreSelection();
 
   QComboBox* selector_;
+  // The selector's list, only ever compared with: it reports its own destruction while the
+  // selector is already half gone, when asking the selector for its list is no longer safe.
+  const QObject* list_;
   int savedSelectionStart_ = -1;
   int savedSelectionLength_ = 0;
 };
