@@ -30,6 +30,9 @@ int RunCalculator(int argc, char** argv) {
   PrepareApplication(application);
   TForm1 window;
   window.show();
+  // Take the keyboard at start, as on a desktop that focuses new windows: without a window
+  // manager nobody else gives it, and the first keys would miss Edit1.
+  window.activateWindow();
   return QApplication::exec();
 }
 

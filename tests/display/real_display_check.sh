@@ -76,6 +76,19 @@ take_screenshot() {
   fail "the screenshot $screenshot shows no yellow input and aqua result fields"
 }
 
+# Without a window manager nobody else hands out the keyboard: the program takes it at start,
+# so the operator's first keys reach the first field wherever the pointer is.
+check_keyboard_focus() {
+  local focused
+  xdotool mousemove 0 0
+  for _ in $(seq 50); do
+    focused=$(xdotool getwindowfocus 2>/dev/null || true)
+    [[ $focused == "$1" ]] && return
+    sleep 0.1
+  done
+  fail "the keyboard focus is on window \"$focused\", not on the program's window $1"
+}
+
 close_and_wait() {
   "$close_tool" "$1" || fail "could not send WM_DELETE_WINDOW"
   for _ in $(seq 300); do
@@ -94,6 +107,7 @@ close_and_wait() {
 window=$(wait_for_window)
 check_title "$window"
 check_size "$window"
+check_keyboard_focus "$window"
 take_screenshot "$window"
 close_and_wait "$window"
 echo "PASS: window \"$title\" ${width}x${height} shown (screenshot $screenshot), closed, exit code 0"
