@@ -38,9 +38,16 @@ void RegisterWindowFont() {
   QFont::insertSubstitution(QString::fromUtf8(kWindowFontFamily), sans);
 }
 
+void SetWindowFont(QWidget& window, int pixelSize) {
+  QFont font;
+  font.setFamilies({QString::fromUtf8(kWindowFontFamily)});
+  font.setPixelSize(pixelSize);
+  window.setFont(font);
+}
+
 void ApplyFontPixelSizes(QWidget& window) {
-  ApplyPixelSize(window);
   for (QWidget* child : window.findChildren<QWidget*>()) ApplyPixelSize(*child);
+  ApplyPixelSize(window);
 }
 
 void FitLabelsToText(QWidget& window) {

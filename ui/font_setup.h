@@ -8,8 +8,14 @@ namespace orbelin {
 // when installed, otherwise the system's sans serif face stands in for it.
 void RegisterWindowFont();
 
+// Gives the window its face at the given character height; called before its controls are
+// created. Line edits lay out their text as soon as they exist, in the font they inherit: created
+// in a size the window shows anyway, they open no face at a size it never shows.
+void SetWindowFont(QWidget& window, int pixelSize);
+
 // Gives every widget of the window that carries a "fontPixelSize" property its character height
-// in pixels (the form file can only give point sizes).
+// in pixels (the form file can only give point sizes). The controls get theirs before the window
+// does, so that none of them lays out its text in the window's own size first.
 void ApplyFontPixelSizes(QWidget& window);
 
 // Fits the window's labels to their texts, keeping their top-left corners: a label marked with

@@ -23,6 +23,8 @@ namespace {
 
 constexpr QPoint kDesignedPosition{32, 162};
 constexpr QSize kClientSize{277, 310};
+// The character height of most of the form's controls, its fields among them.
+constexpr int kControlPixelSize = 15;
 
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -39,6 +41,7 @@ QStringList LabelsOf(const Table& table) {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), form_(*this), compensation_(form_) {
+  SetWindowFont(*this, kControlPixelSize);
   ui_->setupUi(this);
   ConfigureWindow();
   PrepareControls();
