@@ -25,7 +25,19 @@ void PrepareApplication(QApplication& application) {
   application.setStyle(new TooltipTimingStyle);
 }
 
+// Screen readers and other assistive tools read the fields through the desktop's accessibility
+// bus. Qt joins that bus only once a screen reader has announced itself; the calculator joins it
+// always, like the desktop's own applications, so any assistive tool started later finds it.
+static void JoinAccessibilityBusAlways() {
+#ifdef Q_OS_LINUX
+  if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+  }
+#endif
+}
+
 int RunCalculator(int argc, char** argv) {
+  JoinAccessibilityBusAlways();
   QApplication application(argc, argv);
   PrepareApplication(application);
   TForm1 window;
