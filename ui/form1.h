@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <exception>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "core/compensation.h"
 #include "message_boxes.h"
@@ -56,6 +58,11 @@ class TForm1 : public QWidget {
   void InstallInputRules();
   void ConnectInputHandlers();
   void FocusFirstField();
+  // One side of the altitude pair changed: refill it when emptied, then write its value,
+  // converted, into the other side.
+  using AltitudeConversion = std::string (*)(std::string_view, char);
+  void FollowAltitude(std::string_view changedField, const std::string& emptyText,
+                      std::string_view otherField, AltitudeConversion convert);
 
   template <typename Action>
   void RunHandler(Action action) {

@@ -75,28 +75,28 @@ void TForm1::ComboBox2Change() {
   LetOperatorTypeInto(*ui_->Edit9, !meters);
 }
 
-// Only the field the operator types into converts, so the converted value written into the
-// read-only one stops there. Refilling an emptied field runs this handler again at once,
-// which converts the refill before this run goes on.
 void TForm1::Edit4Change() {
-  RunHandler([this] {
-    if (ui_->Edit4->isReadOnly()) return;
-    if (ui_->Edit4->text().isEmpty())
-      form_.SetFieldText(calc::fields::kAltitudeMeters, kEmptyMetersText);
-    const std::string meters = form_.FieldText(calc::fields::kAltitudeMeters);
-    form_.SetFieldText(calc::fields::kAltitudeFeet,
-                       calc::MetersTextToFeetText(meters, compensation_.DecimalSeparator()));
-  });
+  FollowAltitude(calc::fields::kAltitudeMeters, kEmptyMetersText, calc::fields::kAltitudeFeet,
+                 &calc::MetersTextToFeetText);
 }
 
 void TForm1::Edit9Change() {
-  RunHandler([this] {
-    if (ui_->Edit9->isReadOnly()) return;
-    if (ui_->Edit9->text().isEmpty())
-      form_.SetFieldText(calc::fields::kAltitudeFeet, kEmptyFeetText);
-    const std::string feet = form_.FieldText(calc::fields::kAltitudeFeet);
-    form_.SetFieldText(calc::fields::kAltitudeMeters,
-                       calc::FeetTextToMetersText(feet, compensation_.DecimalSeparator()));
+  FollowAltitude(calc::fields::kAltitudeFeet, kEmptyFeetText, calc::fields::kAltitudeMeters,
+                 &calc::FeetTextToMetersText);
+}
+
+// Only the field the operator types into converts, so the converted value written into the
+// read-only one stops there. Refilling an emptied field runs this handler again at once,
+// which converts the refill before this run goes on.
+void TForm1::FollowAltitude(std::string_view changedField, const std::string& emptyText,
+                            std::string_view otherField, AltitudeConversion convert) {
+  RunHandler([&] {
+    const auto* field =
+        findChild<QLineEdit*>(QString::fromUtf8(changedField), Qt::FindDirectChildrenOnly);
+    if (field->isReadOnly()) return;
+    if (field->text().isEmpty()) form_.SetFieldText(changedField, emptyText);
+    const std::string text = form_.FieldText(changedField);
+    form_.SetFieldText(otherField, convert(text, compensation_.DecimalSeparator()));
   });
 }
 
