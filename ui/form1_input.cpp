@@ -91,10 +91,9 @@ void TForm1::Edit9Change() {
 void TForm1::FollowAltitude(std::string_view changedField, const std::string& emptyText,
                             std::string_view otherField, AltitudeConversion convert) {
   RunHandler([&] {
-    const auto* field =
-        findChild<QLineEdit*>(QString::fromUtf8(changedField), Qt::FindDirectChildrenOnly);
-    if (field->isReadOnly()) return;
-    if (field->text().isEmpty()) form_.SetFieldText(changedField, emptyText);
+    const QLineEdit& field = form_.Field(changedField);
+    if (field.isReadOnly()) return;
+    if (field.text().isEmpty()) form_.SetFieldText(changedField, emptyText);
     const std::string text = form_.FieldText(changedField);
     form_.SetFieldText(otherField, convert(text, compensation_.DecimalSeparator()));
   });

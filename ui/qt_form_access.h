@@ -22,8 +22,10 @@ class QtFormAccess : public calc::FormAccess {
   void SetFieldText(std::string_view field, const std::string& text) override;
   int SelectorIndex(std::string_view selector) const override;
 
- private:
+  // The text field of that name, for what the interface above does not carry (read-only).
   QLineEdit& Field(std::string_view name) const;
+
+ private:
   QComboBox& Selector(std::string_view name) const;
 
   QWidget& window_;
