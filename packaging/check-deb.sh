@@ -55,7 +55,7 @@ start_from_desktop_entry() {
   [[ -n $command ]] || fail "$desktop_entry has no Exec line"
   # The entry's command (no field codes in it) is what a desktop runs; start exactly that.
   read -r -a launch <<<"$command"
-  xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+  bash scripts/with-xvfb.sh \
     bash tests/display/real_display_check.sh /usr/bin/orbelin "$close_tool" \
     "$build_dir/installed_program.png" "${launch[@]}"
 }

@@ -22,7 +22,7 @@ fail() {
   exit 1
 }
 
-: "${DISPLAY:?needs an X display (run under xvfb-run)}"
+: "${DISPLAY:?needs an X display (run under scripts/with-xvfb.sh)}"
 QT_QPA_PLATFORM=xcb "${launch[@]}" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
