@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/failures.h"
@@ -15,6 +16,11 @@ struct ConversionCase {
   std::string typed;
   std::string shown;
 };
+
+// Test listings and failure messages name a row, not its raw bytes.
+void PrintTo(const ConversionCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 // Texts for a comma separator; each runs again with the point in place of the comma.
 const ConversionCase kConversionCases[] = {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "core/failures.h"
@@ -24,6 +25,11 @@ struct FaultCase {
   std::function<long double()> operation;
   std::string message;
 };
+
+// Test listings and failure messages name a row, not its raw bytes.
+void PrintTo(const FaultCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 const FaultCase kFaultCases[] = {
     {"StoreBeyondDoubleRange", [] { return Store(2.0L * DBL_MAX); }, kOverflow},
@@ -61,6 +67,10 @@ struct ValueCase {
   std::function<long double()> operation;
   long double expected;
 };
+
+void PrintTo(const ValueCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 // Underflow is no fault: tiny results become subnormal or zero.
 const ValueCase kValueCases[] = {

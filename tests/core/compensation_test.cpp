@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <locale>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -85,6 +86,11 @@ struct CalculationCase {
   std::array<std::string, 3> shown;
   std::vector<double> stored;
 };
+
+// Test listings and failure messages name a row, not its raw bytes.
+void PrintTo(const CalculationCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 // clang-format off
 const CalculationCase kCalculationCases[] = {
@@ -226,6 +232,10 @@ struct SpoiledInputCase {
   std::size_t storedBeforeFailure;  // how many state fields, in storing order, are new
 };
 
+void PrintTo(const SpoiledInputCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
 const SpoiledInputCase kSpoiledInputCases[] = {
     {"EmptyFace1", "Edit1", "", "'' is not a valid floating point value", 0},
     {"PointInFace2", "Edit2", "9.0", "'9.0' is not a valid floating point value", 1},
@@ -320,6 +330,10 @@ struct AltitudeOverflowCase {
   const char* meters;
 };
 
+void PrintTo(const AltitudeOverflowCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
 const AltitudeOverflowCase kAltitudeOverflowCases[] = {
     {"FeetBeyondDoubleRange", "1E308"},
     {"ExponentialBeyondDoubleRange", "-6000000"},
@@ -409,6 +423,10 @@ struct UnitCase {
   int unit;
   std::vector<std::string> shown;
 };
+
+void PrintTo(const UnitCase& row, std::ostream* out) {
+  *out << row.name;
+}
 
 // From the kept 5,3 6,36 7,42 PSI; the unrounded products would give 36,52 kPa for face 1.
 const UnitCase kUnitCases[] = {
