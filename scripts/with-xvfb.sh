@@ -8,6 +8,11 @@
 # then has to reach the server before the command starts; a server that cannot be reached is
 # replaced by a new one. The server's own log is printed when the command fails, so a failure
 # on a build machine tells what the X server saw.
+#
+# -noreset matters: by default an X server resets whenever its last client leaves, and a
+# program connecting during that reset is turned away ("could not connect to display"). A test
+# that polls for a window with short-lived clients while the program is still loading hits
+# exactly that window now and then on a busy machine.
 set -euo pipefail
 
 [[ $# -gt 0 ]] || {
@@ -58,7 +63,7 @@ reachable() {
 start_server() {
   local number
   : >"$work/display"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 -dpi 96 \
+  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 -dpi 96 \
     3>"$work/display" >"$work/log" 2>&1 &
   server=$!
   number=$(announced_display) || return 1
