@@ -3,7 +3,7 @@
 # with the load of a shared machine: from process start to the first frame, for the calculator
 # and the bare window, on the offscreen platform, and on xcb when an X display is there.
 #
-# Usage: bench/startup/instructions.sh BUILD_DIR     (xcb too: xvfb-run -a bench/startup/instructions.sh BUILD_DIR)
+# Usage: bench/startup/instructions.sh BUILD_DIR     (xcb too: scripts/with-xvfb.sh bench/startup/instructions.sh BUILD_DIR)
 set -euo pipefail
 
 build=$(realpath "${1:?usage: $0 BUILD_DIR}")
