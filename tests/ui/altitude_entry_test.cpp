@@ -8,6 +8,7 @@
 #include "support/window_fixture.h"
 
 using orbelin::test::PressKeys;
+using orbelin::test::TypeIntoSelector;
 using orbelin::test::WindowFixture;
 
 namespace {
@@ -35,18 +36,6 @@ QString ModeOf(WindowFixture& form) {
 // or Backspace over it to empty the field.
 void RetypeField(QLineEdit* field, const QString& typed) {
   PressKeys(field, {"Home", "Shift+End", typed.isEmpty() ? QStringLiteral("Backspace") : typed});
-}
-
-// Clicks into the selector, selects its text from the keyboard and presses the keys.
-void TypeIntoSelector(QComboBox* selector, const QStringList& keys) {
-  selector->setFocus(Qt::MouseFocusReason);
-  PressKeys(selector, QStringList{"Home", "Shift+End"} + keys);
-}
-
-QStringList BoxTexts(WindowFixture& form) {
-  QStringList texts;
-  for (const auto& box : form.boxes.TakeBoxes()) texts.append(box.text);
-  return texts;
 }
 
 }  // namespace
@@ -134,7 +123,7 @@ class AltitudeEntryTest : public QObject {
 
     QCOMPARE(typedField->text(), typedFieldShows);
     QCOMPARE(otherField->text(), otherFieldShows);
-    QCOMPARE(BoxTexts(form), boxes);
+    QCOMPARE(form.TakeBoxTexts(), boxes);
     QCOMPARE(form.Results(), (QStringList{"0.0", "0.0", "0.0"}));
   }
 

@@ -102,9 +102,7 @@ void CommaLocaleCalculationTest::engineChangeKeepsRatioWhenRecalculationFails() 
   QVERIFY(form.ready);
   TypeInto(form.Field("Edit2"), "x");
   PickEntry(form.Selector("ComboBox1"), 9);
-  const auto boxes = form.boxes.TakeBoxes();
-  QCOMPARE(boxes.size(), 1);
-  QCOMPARE(boxes.first().text, QStringLiteral("'x' is not a valid floating point value."));
+  QCOMPARE(form.TakeBoxTexts(), QStringList{"'x' is not a valid floating point value."});
   QCOMPARE(form.Field("Edit8")->text(), QStringLiteral("10,0"));
   QCOMPARE(form.Results(), (QStringList{"0.0", "0.0", "0.0"}));
 
@@ -152,9 +150,7 @@ void CommaLocaleCalculationTest::unitChangeShowsStoredResultsThenRecalculates() 
   TypeInto(form.Field("Edit1"), "");
   PickEntry(form.Selector("ComboBox3"), unit);
   QCOMPARE(form.Results(), storedShown);
-  const auto boxes = form.boxes.TakeBoxes();
-  QCOMPARE(boxes.size(), 1);
-  QCOMPARE(boxes.first().text, QStringLiteral("'' is not a valid floating point value."));
+  QCOMPARE(form.TakeBoxTexts(), QStringList{"'' is not a valid floating point value."});
 
   TypeInto(form.Field("Edit1"), "6");
   PickEntry(form.Selector("ComboBox3"), unit);  // the entry already shown fires again
@@ -170,9 +166,7 @@ void CommaLocaleCalculationTest::unitChangeWithBadReadingKeepsStoredResultsInNew
   TypeInto(form.Field("Edit3"), "5.0");
   PickEntry(form.Selector("ComboBox3"), 1);
   QCOMPARE(form.Results(), (QStringList{"0", "0", "0"}));
-  const auto boxes = form.boxes.TakeBoxes();
-  QCOMPARE(boxes.size(), 1);
-  QCOMPARE(boxes.first().text, QStringLiteral("'5.0' is not a valid floating point value."));
+  QCOMPARE(form.TakeBoxTexts(), QStringList{"'5.0' is not a valid floating point value."});
 }
 
 ORBELIN_TEST_MAIN_IN_LOCALE(CommaLocaleCalculationTest, "de_DE.UTF-8")

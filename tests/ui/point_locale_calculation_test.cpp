@@ -54,9 +54,7 @@ void PointLocaleCalculationTest::unitChangeBeforeFirstCalculationShowsStoredZero
   QVERIFY(form.ready);
   PickEntry(form.Selector("ComboBox3"), 2);
   QCOMPARE(form.Results(), (QStringList{"0", "0", "0"}));
-  const auto boxes = form.boxes.TakeBoxes();
-  QCOMPARE(boxes.size(), 1);
-  QCOMPARE(boxes.first().text, QStringLiteral("'5,0' is not a valid floating point value."));
+  QCOMPARE(form.TakeBoxTexts(), QStringList{"'5,0' is not a valid floating point value."});
 }
 
 ORBELIN_TEST_MAIN_IN_LOCALE(PointLocaleCalculationTest, "C.UTF-8")

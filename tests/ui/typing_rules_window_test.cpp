@@ -10,18 +10,13 @@
 
 using orbelin::test::PressKeys;
 using orbelin::test::TypeInto;
+using orbelin::test::TypeIntoSelector;
 using orbelin::test::WindowFixture;
 
 namespace {
 
 const QString kOnlyNumber = QStringLiteral("Insert only number.");
 const QString kNumberOrComma = QStringLiteral("Insert only number or \",\" .");
-
-// Clicks into the selector, selects its text from the keyboard and presses the keys.
-void TypeIntoSelector(QComboBox* selector, const QStringList& keys) {
-  selector->setFocus(Qt::MouseFocusReason);
-  PressKeys(selector, QStringList{"Home", "Shift+End"} + keys);
-}
 
 }  // namespace
 

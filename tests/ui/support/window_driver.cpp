@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <cstdlib>
 
+#include "typed_keys.h"
+
 namespace orbelin::test {
 
 void UseSystemLocale(const char* localeName) {
@@ -24,6 +26,11 @@ void TypeInto(QLineEdit* field, const QString& text) {
   QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
   if (text.isEmpty()) QTest::keyClick(field, Qt::Key_Delete);
   QTest::keyClicks(field, text);
+}
+
+void TypeIntoSelector(QComboBox* selector, const QStringList& keys) {
+  selector->setFocus(Qt::MouseFocusReason);
+  PressKeys(selector, QStringList{"Home", "Shift+End"} + keys);
 }
 
 void PickEntry(QComboBox* selector, int row) {

@@ -15,6 +15,10 @@ void UseSystemLocale(const char* localeName);
 // Clicks into the field, selects all of its text and types the given text over it.
 void TypeInto(QLineEdit* field, const QString& text);
 
+// Clicks into the selector, selects its text from the keyboard and presses the keys, each a
+// key name or plain text as PressKeys takes them.
+void TypeIntoSelector(QComboBox* selector, const QStringList& keys);
+
 // Opens the selector's list from the keyboard and clicks the entry of the given row.
 void PickEntry(QComboBox* selector, int row);
 

@@ -25,6 +25,13 @@ struct WindowFixture {
   QPushButton* CalculateButton() { return window.findChild<QPushButton*>("BitBtn1"); }
   QStringList Results() { return FieldTexts(window, {"Edit5", "Edit6", "Edit7"}); }
 
+  // The texts of the message boxes shown since the last look, oldest first.
+  QStringList TakeBoxTexts() {
+    QStringList texts;
+    for (const auto& box : boxes.TakeBoxes()) texts.append(box.text);
+    return texts;
+  }
+
   ModalBoxWatcher boxes;
   TForm1 window;
   bool ready = false;
