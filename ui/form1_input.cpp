@@ -52,6 +52,12 @@ void TForm1::InstallInputRules() {
   for (QComboBox* selector : findChildren<QComboBox*>(Qt::FindDirectChildrenOnly)) {
     new KeyboardFocusSelectAll(selector);
   }
+  connect(new TypedCharacterFilter(ui_->Edit4, input_rules::kAltitudeCharacters),
+          &TypedCharacterFilter::refused, this, &TForm1::Edit4KeyPress);
+  connect(new TypedCharacterFilter(ui_->Edit9, input_rules::kAltitudeCharacters),
+          &TypedCharacterFilter::refused, this, &TForm1::Edit9KeyPress);
+  connect(new TypedCharacterFilter(ui_->Edit10, input_rules::kWholeNumberCharacters),
+          &TypedCharacterFilter::refused, this, &TForm1::Edit10KeyPress);
 }
 
 void TForm1::ConnectInputHandlers() {
@@ -59,12 +65,6 @@ void TForm1::ConnectInputHandlers() {
   connect(ui_->Edit4, &QLineEdit::textChanged, this, &TForm1::Edit4Change);
   connect(ui_->Edit9, &QLineEdit::textChanged, this, &TForm1::Edit9Change);
   connect(ui_->Edit10, &QLineEdit::textChanged, this, &TForm1::Edit10Change);
-  connect(new TypedCharacterFilter(ui_->Edit4, input_rules::kAltitudeCharacters),
-          &TypedCharacterFilter::refused, this, &TForm1::Edit4KeyPress);
-  connect(new TypedCharacterFilter(ui_->Edit9, input_rules::kAltitudeCharacters),
-          &TypedCharacterFilter::refused, this, &TForm1::Edit9KeyPress);
-  connect(new TypedCharacterFilter(ui_->Edit10, input_rules::kWholeNumberCharacters),
-          &TypedCharacterFilter::refused, this, &TForm1::Edit10KeyPress);
 }
 
 // Index 0 is meters; "Feet" and no selection at all both mean feet. Nothing is converted
