@@ -2,23 +2,22 @@
 
 #include <QBitmap>
 #include <QImage>
+#include <QPixmap>
 
 namespace orbelin {
 namespace {
 
+// A button picture whose colour at the bottom-left pixel is see-through wherever it occurs.
 QPixmap LoadButtonPicture(const QString& path) {
-  return WithBottomLeftColourTransparent(QImage(path));
-}
-
-}  // namespace
-
-QPixmap WithBottomLeftColourTransparent(const QImage& picture) {
+  const QImage picture(path);
   if (picture.isNull()) return {};
   QPixmap pixmap = QPixmap::fromImage(picture);
   const QRgb transparentColour = picture.pixel(0, picture.height() - 1);
   pixmap.setMask(pixmap.createMaskFromColor(transparentColour, Qt::MaskInColor));
   return pixmap;
 }
+
+}  // namespace
 
 QIcon CalculatorPicture() {
   QIcon icon;

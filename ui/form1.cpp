@@ -22,18 +22,13 @@ namespace orbelin {
 namespace {
 
 constexpr QPoint kDesignedPosition{32, 162};
-constexpr QSize kClientSize{277, 310};
 // The character height of most of the form's controls, its fields among them.
 constexpr int kControlPixelSize = 15;
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 template <typename Table>
 QStringList LabelsOf(const Table& table) {
   QStringList labels;
-  for (const auto& row : table) labels.append(ToQString(row.Label));
+  for (const auto& row : table) labels.append(QString::fromUtf8(row.Label));
   return labels;
 }
 
@@ -56,7 +51,7 @@ TForm1::~TForm1() = default;
 void TForm1::ConfigureWindow() {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(kClientSize);
+  setFixedSize(size());  // the client area the form is drawn for
   move(kDesignedPosition);
 }
 

@@ -10,8 +10,7 @@ namespace {
 
 template <typename Control>
 Control& FindControl(const QWidget& window, std::string_view name) {
-  const QString objectName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  auto* control = window.findChild<Control*>(objectName, Qt::FindDirectChildrenOnly);
+  auto* control = window.findChild<Control*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
   if (control == nullptr) {
     throw std::logic_error("The window has no control named " + std::string(name));
   }
