@@ -45,8 +45,9 @@ install_package() {
 check_installed_files() {
   [[ -x /usr/bin/orbelin ]] || fail "/usr/bin/orbelin is not installed"
   [[ -f /usr/share/icons/hicolor/32x32/apps/$app_id.png ]] || fail "the icon is not installed"
-  desktop-file-validate "$desktop_entry"
-  appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml"
+  # The installed entry and metainfo are copies of the sources check-metadata.sh validates.
+  [[ -f $desktop_entry ]] || fail "the desktop entry is not installed"
+  [[ -f /usr/share/metainfo/$app_id.metainfo.xml ]] || fail "the AppStream metainfo is not installed"
 }
 
 start_from_desktop_entry() {

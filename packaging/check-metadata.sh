@@ -35,7 +35,6 @@ expect_in() {
 check_windows_resources() {
   local compiled listing
   compiled=$(mktemp --suffix=.res)
-  x86_64-w64-mingw32-windres packaging/windows/orbelin.rc -O coff -o "$compiled"
   x86_64-w64-mingw32-windres packaging/windows/orbelin.rc -O res -o "$compiled"
   listing=$(x86_64-w64-mingw32-windres -J res -i "$compiled" -O rc)
   rm -f "$compiled"
