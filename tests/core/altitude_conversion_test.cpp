@@ -6,9 +6,12 @@
 #include <string>
 
 #include "core/failures.h"
+#include "tests/core/table_rows.h"
 
 namespace calc {
 namespace {
+
+using testing::WithSeparator;
 
 struct ConversionCase {
   const char* name;
@@ -38,13 +41,6 @@ const ConversionCase kConversionCases[] = {
     {"OneFootShowsNothing", false, "1", ""},
 };
 
-std::string WithSeparator(std::string text, char separator) {
-  for (char& character : text) {
-    if (character == ',') character = separator;
-  }
-  return text;
-}
-
 class ConversionTable : public ::testing::TestWithParam<std::tuple<ConversionCase, char>> {};
 
 TEST_P(ConversionTable, ShowsWholeUnitsOfTheOtherField) {
@@ -58,10 +54,7 @@ TEST_P(ConversionTable, ShowsWholeUnitsOfTheOtherField) {
 INSTANTIATE_TEST_SUITE_P(Altitudes, ConversionTable,
                          ::testing::Combine(::testing::ValuesIn(kConversionCases),
                                             ::testing::Values(',', '.')),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) == ',' ? "Comma" : "Point");
-                         });
+                         testing::RowAndSeparatorName());
 
 TEST(AltitudeConversion, TextThatIsNoNumberIsAConversionFailure) {
   try {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/failures.h"
+#include "tests/core/table_rows.h"
 
 namespace calc::checked {
 namespace {
@@ -60,7 +61,7 @@ TEST_P(FaultTable, ThrowsTheFaultInsteadOfAnInfinityOrNaN) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultTable, ::testing::ValuesIn(kFaultCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         calc::testing::RowName());
 
 struct ValueCase {
   const char* name;
@@ -94,7 +95,7 @@ TEST_P(ValueTable, GivesTheRoundedResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ValueTable, ::testing::ValuesIn(kValueCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         calc::testing::RowName());
 
 }  // namespace
 }  // namespace calc::checked

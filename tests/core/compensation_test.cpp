@@ -3,29 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <clocale>
 #include <cmath>
-#include <locale>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/failures.h"
+#include "tests/core/comma_process_locale.h"
 #include "tests/core/in_memory_form.h"
+#include "tests/core/table_rows.h"
 
 namespace calc {
 namespace {
 
+using testing::CommaProcessLocale;
 using testing::InMemoryForm;
+using testing::RowAndSeparatorName;
+using testing::RowName;
+using testing::WithSeparator;
 using Write = InMemoryForm::Write;
-
-std::string WithSeparator(std::string text, char separator) {
-  for (char& character : text) {
-    if (character == ',') character = separator;
-  }
-  return text;
-}
 
 std::vector<double> Results(const TCompensationState& state) {
   return {state.Result1, state.Result2, state.Result3};
@@ -138,50 +135,18 @@ TEST_P(CalculationTable, ShowsAndKeepsTwoDecimalResults) {
   RunAndCheck();
 }
 
-// Restores the process locale however the test ends.
-class ProcessLocaleGuard {
- public:
-  ProcessLocaleGuard() : previous_(std::locale()) {}
-  ~ProcessLocaleGuard() { std::locale::global(previous_); }
-
-  // Switches to the first installed locale whose decimal separator is the comma.
-  bool SwitchToCommaLocale() {
-    for (const char* name :
-         {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "it_IT.UTF-8", "it_IT.utf8",
-          "es_ES.UTF-8", "nl_NL.UTF-8", "pt_BR.UTF-8", "ru_RU.UTF-8", "de_DE", "fr_FR"}) {
-      try {
-        std::locale::global(std::locale(name));
-      } catch (const std::runtime_error&) {
-        continue;
-      }
-      if (*std::localeconv()->decimal_point == ',') return true;
-    }
-    std::locale::global(previous_);
-    return false;
-  }
-
- private:
-  std::locale previous_;
-};
-
 // The separator is the program's own setting; the process locale must not leak into the
 // reading or writing of numbers.
 TEST_P(CalculationTable, SameUnderACommaProcessLocale) {
-  ProcessLocaleGuard locale;
-  if (!locale.SwitchToCommaLocale()) {
-    GTEST_SKIP() << "no locale with a comma decimal separator is installed "
-                    "(e.g. generate de_DE.UTF-8 with locale-gen)";
-  }
+  const CommaProcessLocale locale;
+  if (!locale.Switched()) GTEST_SKIP() << CommaProcessLocale::kNoneInstalled;
   RunAndCheck();
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, CalculationTable,
                          ::testing::Combine(::testing::ValuesIn(kCalculationCases),
                                             ::testing::Values(',', '.')),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) == ',' ? "Comma" : "Point");
-                         });
+                         RowAndSeparatorName());
 
 TEST_F(CompensationTest, AltitudeFactorAtSeaLevelIsBelowOne) {
   Enter({"5", "6", "7"}, "0", "250");
@@ -287,7 +252,7 @@ TEST_P(SpoiledInputTable, EndsAtThatStepAndKeepsEarlierSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, SpoiledInputTable, ::testing::ValuesIn(kSpoiledInputCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 // ---- Floating-point faults inside the laws ----
 
@@ -352,7 +317,7 @@ TEST_P(AltitudeOverflowTable, OverflowsAndLeavesTheFactorsOfTheLastRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, AltitudeOverflowTable, ::testing::ValuesIn(kAltitudeOverflowCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST_F(FaultTest, ReadingTimesRatioFactorBeyondDoubleRangeOverflowsBeforeWriting) {
   form.Type("Edit1", "1,75E308");
@@ -456,8 +421,7 @@ TEST_P(UnitTable, UnitChangeShowsKeptResultsEvenWhenTheRecalculationFails) {
   EXPECT_EQ(Results(compensation.State()), (std::vector<double>{5.3, 6.36, 7.42}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, UnitTable, ::testing::ValuesIn(kUnitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Units, UnitTable, ::testing::ValuesIn(kUnitCases), RowName());
 
 TEST_F(CompensationTest, UnitChangeBeforeAnyCalculationShowsZeroThenRecalculates) {
   Enter({"5", "6", "7"}, "300", "250");
