@@ -1,6 +1,5 @@
 #include "decimal_digits.h"
 
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,19 +12,14 @@ namespace {
 
 __extension__ typedef unsigned __int128 UInt128;
 
-constexpr std::uint64_t kTenToThe17 = 100000000000000000ULL;
-constexpr std::uint64_t kTenToThe18 = 1000000000000000000ULL;
+constexpr std::uint64_t kTenToThe17 = kPowersOfTen[kSignificantDigits - 1];
+constexpr std::uint64_t kTenToThe18 = kPowersOfTen[kSignificantDigits];
 constexpr double kLog10Of2 = 0.30102999566398119521;
 
 // 5^27 is the largest power of five below 2^63, so a 64-bit mantissa times it stays
 // below 2^127 and the scaling below is exact.
 constexpr int kMaxExactScale = 27;
-constexpr auto kPowersOfFive = [] {
-  std::array<std::uint64_t, kMaxExactScale + 1> powers{};
-  powers[0] = 1;
-  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 5;
-  return powers;
-}();
+constexpr auto kPowersOfFive = PowersOf<std::uint64_t, kMaxExactScale + 1>(5);
 
 // magnitude == mantissa * 2^binaryExponent exactly, with the mantissa's top bit set.
 struct BinaryFloat {
@@ -46,22 +40,17 @@ struct ScaledMagnitude {
 };
 
 // magnitude * 10^scale == mantissa * 5^scale * 2^(binaryExponent + scale), done in 128
-// bits; empty when the integer part does not fit 64 bits.
-std::optional<ScaledMagnitude> Scale(BinaryFloat value, int scale) {
+// bits. Only magnitudes from about 1E-10 to below 10^18 < 2^60 are scaled, by 10^0 to 10^27,
+// to an integer part of 18 or 19 digits: the power of two is then always between 2^-69 and
+// 2^-4, and the integer part fits 64 bits.
+ScaledMagnitude Scale(BinaryFloat value, int scale) {
   const UInt128 product = static_cast<UInt128>(value.mantissa) * kPowersOfFive[scale];
-  const int shift = value.binaryExponent + scale;
-  if (shift >= 0) {
-    if (shift >= 64 || product >> (64 - shift) != 0) return std::nullopt;
-    return ScaledMagnitude{static_cast<std::uint64_t>(product << shift), -1};
-  }
-  const int dropped = -shift;
-  if (dropped >= 128) return std::nullopt;
+  const int dropped = -(value.binaryExponent + scale);
   const UInt128 integer = product >> dropped;
-  if (integer >> 64 != 0) return std::nullopt;
   const UInt128 remainder = product - (integer << dropped);
   const UInt128 half = static_cast<UInt128>(1) << (dropped - 1);
   const int versusHalf = remainder < half ? -1 : (remainder == half ? 0 : 1);
-  return ScaledMagnitude{static_cast<std::uint64_t>(integer), versusHalf};
+  return {static_cast<std::uint64_t>(integer), versusHalf};
 }
 
 DecimalDigits RoundToEven(ScaledMagnitude scaled, int exponent) {
@@ -83,9 +72,8 @@ std::optional<DecimalDigits> EighteenDigitsByScaling(long double magnitude) {
   for (const int exponent : {estimate, estimate + 1}) {
     const int scale = kSignificantDigits - exponent;
     if (scale < 0 || scale > kMaxExactScale) return std::nullopt;
-    const std::optional<ScaledMagnitude> scaled = Scale(value, scale);
-    if (!scaled || scaled->integer < kTenToThe17) return std::nullopt;
-    if (scaled->integer < kTenToThe18) return RoundToEven(*scaled, exponent);
+    const ScaledMagnitude scaled = Scale(value, scale);
+    if (scaled.integer < kTenToThe18) return RoundToEven(scaled, exponent);
   }
   return std::nullopt;
 }

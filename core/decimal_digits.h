@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "powers.h"
+
 namespace calc {
 
 // A positive number rounded to 18 significant decimal digits: 0.d1d2...d18 x 10^exponent,
@@ -12,6 +14,9 @@ struct DecimalDigits {
 };
 
 inline constexpr int kSignificantDigits = 18;
+
+// 10^0 to 10^18: the places of a significand and its bounds.
+inline constexpr auto kPowersOfTen = PowersOf<std::uint64_t, kSignificantDigits + 1>(10);
 
 // The exact decimal expansion of magnitude (finite, >= 0) rounded to 18 significant
 // digits, ties to even.

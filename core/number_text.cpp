@@ -1,6 +1,5 @@
 #include "number_text.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include "decimal_digits.h"
 #include "failures.h"
 #include "number_grammar.h"
+#include "powers.h"
 
 namespace calc {
 namespace {
@@ -21,12 +21,7 @@ namespace {
 // double, so one multiplication or division of the two is correctly rounded.
 constexpr int kMaxExactDigits = 19;
 constexpr int kMaxExactPowerOfTen = 27;
-constexpr auto kExactPowersOfTen = [] {
-  std::array<long double, kMaxExactPowerOfTen + 1> powers{};
-  powers[0] = 1;
-  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
-  return powers;
-}();
+constexpr auto kExactPowersOfTen = PowersOf<long double, kMaxExactPowerOfTen + 1>(10);
 
 std::optional<long double> MagnitudeFromExactParts(const NumberParts& parts) {
   std::uint64_t significand = 0;
@@ -74,13 +69,6 @@ PictureLayout LayoutOf(std::string_view pattern) {
   throw std::invalid_argument("Unsupported number pattern '" + std::string(pattern) + "'");
 }
 
-constexpr auto kPowersOfTen = [] {
-  std::array<std::uint64_t, kSignificantDigits + 1> powers{};
-  powers[0] = 1;
-  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
-  return powers;
-}();
-
 // significand / 10^droppedDigits, rounded half away from zero.
 std::uint64_t DropDigits(std::uint64_t significand, int droppedDigits) {
   const std::uint64_t unit = kPowersOfTen[droppedDigits];
@@ -117,6 +105,7 @@ std::string PatternForm(bool negative, const DecimalDigits& magnitude, PictureLa
 }
 
 // Numbers of 1E18 and more: at most 15 significant digits, then "E" and the exponent.
+constexpr int kGeneralFormExponent = 19;  // 1E18 is 0.1 x 10^19
 constexpr int kGeneralFormDigits = 15;
 
 std::string GeneralForm(bool negative, const DecimalDigits& magnitude, char decimalSeparator) {
@@ -148,7 +137,7 @@ std::string FormatNumber(std::string_view pattern, long double value, char decim
   if (!std::isfinite(value)) throw FloatingPointFault::InvalidOperation();
   const DecimalDigits magnitude = EighteenDigits(std::fabs(value));
   const bool negative = std::signbit(value);
-  if (magnitude.exponent > kSignificantDigits) {
+  if (magnitude.exponent >= kGeneralFormExponent) {
     return GeneralForm(negative, magnitude, decimalSeparator);
   }
   return PatternForm(negative, magnitude, layout, decimalSeparator);
