@@ -21,17 +21,21 @@ namespace {
 
 constexpr std::size_t kInputSize = 11;
 
+// A decimal of up to 12 digits, ties at each rounding place among them.
+long double TwelveDigitDecimal(std::uint64_t integer, std::uint16_t exponent) {
+  return static_cast<long double>(integer % 1000000000000) / std::pow(10.0L, exponent % 12);
+}
+
 long double BuildNumber(std::uint8_t how, std::uint64_t integer, std::uint16_t exponent) {
   switch (how) {
     case 0:  // anywhere in the extended range, overflow to infinity included
       return std::ldexp(static_cast<long double>(integer), exponent % 32900 - 16500);
     case 1:  // around the numbers a calculator shows
       return std::ldexp(static_cast<long double>(integer), exponent % 160 - 130);
-    case 2:  // decimals of up to 12 digits, ties at each rounding place among them
-      return static_cast<long double>(integer % 1000000000000) / std::pow(10.0L, exponent % 12);
+    case 2:
+      return TwelveDigitDecimal(integer, exponent);
     default:  // the same, stored as a double first
-      return static_cast<double>(static_cast<long double>(integer % 1000000000000) /
-                                 std::pow(10.0L, exponent % 12));
+      return static_cast<double>(TwelveDigitDecimal(integer, exponent));
   }
 }
 
@@ -44,9 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&integer, data + 1, sizeof integer);
   std::memcpy(&exponent, data + 9, sizeof exponent);
   const char separator = (data[0] & 1) != 0 ? '.' : ',';
-  const bool twoDecimals = (data[0] & 2) != 0;
   const std::string_view pattern =
-      twoDecimals ? calc::kTwoDecimalsPattern : calc::kWholeNumberPattern;
+      (data[0] & 2) != 0 ? calc::kTwoDecimalsPattern : calc::kWholeNumberPattern;
   const long double magnitude = BuildNumber((data[0] >> 3) & 3, integer, exponent);
   const long double value = (data[0] & 4) != 0 ? -magnitude : magnitude;
 
@@ -58,11 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (!std::isfinite(value)) std::abort();
-  const long double expected = calc::reference::ExpectedReadBack(value, twoDecimals ? 2 : 0);
-  if (text.empty()) {
-    if (twoDecimals || expected != 0) std::abort();
-    return 0;
-  }
-  if (calc::ParseNumber(text, separator) != expected) std::abort();
+  if (!calc::reference::ReadsBackRounded(pattern, value, text, separator)) std::abort();
   return 0;
 }

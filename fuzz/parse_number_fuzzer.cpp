@@ -54,12 +54,7 @@ long double ClassicValue(std::string text, char separator) {
 void CheckReadBack(long double value, char separator) {
   for (const std::string_view pattern : {calc::kTwoDecimalsPattern, calc::kWholeNumberPattern}) {
     const std::string written = calc::FormatNumber(pattern, value, separator);
-    if (written.empty()) continue;
-    const int decimals = pattern == calc::kTwoDecimalsPattern ? 2 : 0;
-    if (calc::ParseNumber(written, separator) !=
-        calc::reference::ExpectedReadBack(value, decimals)) {
-      std::abort();
-    }
+    if (!calc::reference::ReadsBackRounded(pattern, value, written, separator)) std::abort();
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // An independent model of what a written number must read back as, built on the C
-// library's exact decimal conversions under the "C" locale. Shared by the tests and the
-// fuzz targets of the number texts.
+// library's exact decimal conversions under the "C" locale, and the check of a written
+// text against it. Shared by the tests and the fuzz targets of the number texts.
 
 #include <locale.h>
 
@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+
+#include "core/number_text.h"
 
 namespace calc::reference {
 
@@ -59,10 +62,11 @@ inline bool IsGeneralForm(long double value) {
   return ToDecimal18(value).exponent >= 18;
 }
 
-// The value a text written with `decimals` decimals must parse back to: the 18-digit
-// decimal rounded half away from zero at that place, or to 15 significant digits at
+// The value a text written by `pattern` must parse back to: the 18-digit decimal rounded
+// half away from zero at the pattern's last decimal place, or to 15 significant digits at
 // 1E18 and above.
-inline long double ExpectedReadBack(long double value, int decimals) {
+inline long double ExpectedReadBack(std::string_view pattern, long double value) {
+  const int decimals = pattern == kTwoDecimalsPattern ? 2 : 0;
   const Decimal18 decimal = ToDecimal18(value);
   const std::string sign = std::signbit(value) ? "-" : "";
   if (decimal.exponent >= 18) {
@@ -77,6 +81,16 @@ inline long double ExpectedReadBack(long double value, int decimals) {
   }
   const std::uint64_t scaled = RoundAway(decimal.digits, -shift);
   return ClassicStrtold(sign + std::to_string(scaled) + "e" + std::to_string(-decimals));
+}
+
+// Whether `written`, the text FormatNumber wrote for `value` by `pattern`, reads back as the
+// value rounded as the pattern says. Only the whole number pattern leaves the text empty,
+// and only for what rounds to zero.
+inline bool ReadsBackRounded(std::string_view pattern, long double value,
+                             const std::string& written, char separator) {
+  const long double expected = ExpectedReadBack(pattern, value);
+  if (written.empty()) return pattern == kWholeNumberPattern && expected == 0;
+  return ParseNumber(written, separator) == expected;
 }
 
 }  // namespace calc::reference

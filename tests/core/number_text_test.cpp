@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <clocale>
 #include <cmath>
-#include <cstdio>
+#include <iomanip>
 #include <limits>
 #include <map>
 #include <random>
@@ -17,17 +16,13 @@
 
 #include "core/failures.h"
 #include "number_text_reference.h"
+#include "tests/core/comma_process_locale.h"
+#include "tests/core/table_rows.h"
 
 namespace calc {
 namespace {
 
-// Tables are written for the comma; WithSeparator gives the same text for the point.
-std::string WithSeparator(std::string text, char separator) {
-  for (char& c : text) {
-    if (c == ',') c = separator;
-  }
-  return text;
-}
+using testing::WithSeparator;
 
 constexpr char kSeparators[] = {',', '.'};
 
@@ -292,7 +287,6 @@ const std::regex& TextShape(std::string_view pattern, bool general, char separat
 
 void ExpectReadsBackRounded(long double value) {
   for (const std::string_view pattern : {kTwoDecimalsPattern, kWholeNumberPattern}) {
-    const int decimals = pattern == kTwoDecimalsPattern ? 2 : 0;
     const bool general = reference::IsGeneralForm(value);
     for (const char separator : kSeparators) {
       const std::string text = FormatNumber(pattern, value, separator);
@@ -300,11 +294,10 @@ void ExpectReadsBackRounded(long double value) {
       ASSERT_TRUE(std::regex_match(text, TextShape(pattern, general, separator))) << trace;
       if (text.empty()) {
         ASSERT_THROW(ParseNumber(text, separator), ConversionFailure);
-        ASSERT_EQ(reference::ExpectedReadBack(value, decimals), 0.0L) << trace;
-        continue;
       }
-      ASSERT_EQ(ParseNumber(text, separator), reference::ExpectedReadBack(value, decimals))
-          << trace;
+      ASSERT_TRUE(reference::ReadsBackRounded(pattern, value, text, separator))
+          << trace << " should read back as " << std::setprecision(21)
+          << reference::ExpectedReadBack(pattern, value);
     }
   }
 }
@@ -387,24 +380,11 @@ TEST(FormatNumberTest, RandomValuesReadBackAsTheirRoundedValue) {
 class CommaLocaleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = std::setlocale(LC_ALL, nullptr);
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8",
-                             "it_IT.UTF-8", "it_IT.utf8", "nl_NL.UTF-8", "es_ES.UTF-8"}) {
-      if (std::setlocale(LC_ALL, name) != nullptr) {
-        char probe[16];
-        std::snprintf(probe, sizeof probe, "%.1f", 1.5);
-        if (std::string(probe) == "1,5") return;
-      }
-    }
-    std::setlocale(LC_ALL, previous_.c_str());
-    GTEST_SKIP() << "No comma locale installed (Debian: package 'locales', then "
-                    "'localedef -i de_DE -f UTF-8 de_DE.UTF-8' or enable it in "
-                    "/etc/locale.gen and run locale-gen)";
+    if (!locale_.Switched()) GTEST_SKIP() << testing::CommaProcessLocale::kNoneInstalled;
   }
-  void TearDown() override { std::setlocale(LC_ALL, previous_.c_str()); }
 
  private:
-  std::string previous_;
+  const testing::CommaProcessLocale locale_;
 };
 
 TEST_F(CommaLocaleTest, ConversionsIgnoreTheProcessLocale) {
