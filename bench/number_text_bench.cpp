@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/number_text.h"
@@ -55,48 +56,29 @@ void BM_Strtold(benchmark::State& state) {
 }
 BENCHMARK(BM_Strtold);
 
-void BM_FormatTwoDecimals(benchmark::State& state) {
+void BM_Format(benchmark::State& state, std::string_view pattern) {
   for (auto _ : state) {
     for (const long double value : kValues) {
-      benchmark::DoNotOptimize(calc::FormatNumber(calc::kTwoDecimalsPattern, value, ','));
+      benchmark::DoNotOptimize(calc::FormatNumber(pattern, value, ','));
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long long>(kValues.size()));
 }
-BENCHMARK(BM_FormatTwoDecimals);
+BENCHMARK_CAPTURE(BM_Format, two_decimals, calc::kTwoDecimalsPattern);
+BENCHMARK_CAPTURE(BM_Format, whole_number, calc::kWholeNumberPattern);
 
-void BM_SnprintfTwoDecimals(benchmark::State& state) {
+// The C library's nearest to each pattern: as many fixed decimals.
+void BM_Snprintf(benchmark::State& state, const char* format) {
   char text[64];
   for (auto _ : state) {
     for (const long double value : kValues) {
-      benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.2Lf", value));
+      benchmark::DoNotOptimize(std::snprintf(text, sizeof text, format, value));
       benchmark::DoNotOptimize(text);
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long long>(kValues.size()));
 }
-BENCHMARK(BM_SnprintfTwoDecimals);
-
-void BM_FormatWholeNumber(benchmark::State& state) {
-  for (auto _ : state) {
-    for (const long double value : kValues) {
-      benchmark::DoNotOptimize(calc::FormatNumber(calc::kWholeNumberPattern, value, ','));
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<long long>(kValues.size()));
-}
-BENCHMARK(BM_FormatWholeNumber);
-
-void BM_SnprintfWholeNumber(benchmark::State& state) {
-  char text[64];
-  for (auto _ : state) {
-    for (const long double value : kValues) {
-      benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.0Lf", value));
-      benchmark::DoNotOptimize(text);
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<long long>(kValues.size()));
-}
-BENCHMARK(BM_SnprintfWholeNumber);
+BENCHMARK_CAPTURE(BM_Snprintf, two_decimals, "%.2Lf");
+BENCHMARK_CAPTURE(BM_Snprintf, whole_number, "%.0Lf");
 
 }  // namespace

@@ -14,8 +14,8 @@ bench=${1:-build/bench/bench/core_bench}
     END {
       printf "%-22s %12s %12s %8s\n", "ours vs C library", "ours", "C library", "ratio"
       row("ParseNumber", "BM_ParseNumber", "BM_Strtold")
-      row("FormatNumber 0.##", "BM_FormatTwoDecimals", "BM_SnprintfTwoDecimals")
-      row("FormatNumber ###", "BM_FormatWholeNumber", "BM_SnprintfWholeNumber")
+      row("FormatNumber 0.##", "BM_Format/two_decimals", "BM_Snprintf/two_decimals")
+      row("FormatNumber ###", "BM_Format/whole_number", "BM_Snprintf/whole_number")
     }
     function row(label, ours, theirs) {
       printf "%-22s %9.0f %s %9.0f %s %8.2f\n", label, cpu[ours], unit, cpu[theirs], unit,
