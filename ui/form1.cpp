@@ -95,9 +95,8 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::FormCreate() {
   RunHandler([this] {
-    const std::string meters = form_.FieldText(calc::fields::kAltitudeMeters);
-    form_.SetFieldText(calc::fields::kAltitudeFeet,
-                       calc::MetersTextToFeetText(meters, compensation_.DecimalSeparator()));
+    WriteConvertedAltitude(calc::fields::kAltitudeMeters, calc::fields::kAltitudeFeet,
+                           &calc::MetersTextToFeetText);
     compensation_.ResetForNewWindow();
   });
 }

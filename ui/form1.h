@@ -63,6 +63,9 @@ class TForm1 : public QWidget {
   using AltitudeConversion = std::string (*)(std::string_view, char);
   void FollowAltitude(std::string_view changedField, const std::string& emptyText,
                       std::string_view otherField, AltitudeConversion convert);
+  // Writes one altitude field's value, converted, into the other.
+  void WriteConvertedAltitude(std::string_view fromField, std::string_view toField,
+                              AltitudeConversion convert);
 
   template <typename Action>
   void RunHandler(Action action) {

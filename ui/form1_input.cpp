@@ -94,9 +94,14 @@ void TForm1::FollowAltitude(std::string_view changedField, const std::string& em
     const QLineEdit& field = form_.Field(changedField);
     if (field.isReadOnly()) return;
     if (field.text().isEmpty()) form_.SetFieldText(changedField, emptyText);
-    const std::string text = form_.FieldText(changedField);
-    form_.SetFieldText(otherField, convert(text, compensation_.DecimalSeparator()));
+    WriteConvertedAltitude(changedField, otherField, convert);
   });
+}
+
+void TForm1::WriteConvertedAltitude(std::string_view fromField, std::string_view toField,
+                                    AltitudeConversion convert) {
+  const std::string text = form_.FieldText(fromField);
+  form_.SetFieldText(toField, convert(text, compensation_.DecimalSeparator()));
 }
 
 void TForm1::Edit10Change() {
