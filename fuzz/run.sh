@@ -11,10 +11,8 @@ build=build/fuzz
 targets=(parse_number_fuzzer format_number_fuzzer)
 
 scripts/install-deps.sh clang libclang-rt-14-dev
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DORBELIN_BUILD_UI=OFF -DORBELIN_BUILD_TESTS=OFF -DORBELIN_BUILD_BENCHMARKS=OFF \
-  -DORBELIN_BUILD_FUZZERS=ON
-cmake --build "$build" --target "${targets[@]}"
+cmake --preset fuzz
+cmake --build --preset fuzz
 
 mkdir -p "$build/findings"
 for target in "${targets[@]}"; do

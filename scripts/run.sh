@@ -4,9 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DORBELIN_BUILD_TESTS=OFF -DORBELIN_BUILD_BENCHMARKS=OFF
-cmake --build build/release --target orbelin
+cmake --preset release
+cmake --build --preset release
 
 program=build/release/app/orbelin
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then

@@ -22,7 +22,9 @@ class Dice {
 
   bool Percent(int chance) { return Below(100) < chance; }
 
-  QChar CharacterOf(const QString& alphabet) { return alphabet.at(Below(alphabet.size())); }
+  QChar CharacterOf(const QString& alphabet) {
+    return alphabet.at(Below(static_cast<int>(alphabet.size())));
+  }
 
   template <typename T>
   const T& Pick(const QList<T>& choices) {
