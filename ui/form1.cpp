@@ -1,9 +1,7 @@
 #include "form1.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QStringList>
 
 #include "button_picture.h"
@@ -11,7 +9,7 @@
 #include "core/engine_models.h"
 #include "core/field_names.h"
 #include "core/pressure_units.h"
-#include "decimal_separator.h"
+#include "desktop_platform.h"
 #include "font_setup.h"
 #include "selector_setup.h"
 #include "selector_typing.h"
@@ -80,7 +78,7 @@ void TForm1::ConnectSelectorChange(QComboBox* selector, void (TForm1::*handler)(
 }
 
 void TForm1::ReadDecimalSeparator() {
-  compensation_.SetDecimalSeparator(DecimalSeparatorOf(QLocale::system()));
+  compensation_.SetDecimalSeparator(UserDecimalSeparator());
 }
 
 void TForm1::FocusFirstField() {
@@ -114,7 +112,7 @@ void TForm1::ComboBox3Change() {
 }
 
 void TForm1::Label13Click() {
-  QDesktopServices::openUrl(SiteUrl());
+  OpenWebAddress(*this, SiteUrl());
 }
 
 }  // namespace orbelin

@@ -4,6 +4,7 @@
 
 #include "application_title.h"
 #include "button_picture.h"
+#include "desktop_platform.h"
 #include "font_setup.h"
 #include "form1.h"
 #include "tooltip_timing_style.h"
@@ -23,6 +24,7 @@ void PrepareApplication(QApplication& application) {
   QApplication::setWindowIcon(ApplicationIcon());
   RegisterWindowFont();
   application.setStyle(new TooltipTimingStyle);
+  FollowRegionalSettings(application);
 }
 
 // Screen readers and other assistive tools read the fields through the desktop's accessibility

@@ -1,0 +1,32 @@
+# What Windows users download: an installer (makensis from Debian's nsis) and a portable .zip
+# holding the program alone, both named with the version.
+#   cmake --build --preset windows --target windows_packages
+find_program(MAKENSIS_PROGRAM makensis REQUIRED)
+
+set(windows_dist ${CMAKE_BINARY_DIR}/dist)
+set(windows_program ${windows_dist}/orbelin.exe)
+set(windows_installer ${windows_dist}/orbelin-${PROJECT_VERSION}-setup.exe)
+set(windows_zip ${windows_dist}/orbelin-${PROJECT_VERSION}-windows-x64.zip)
+
+add_custom_command(OUTPUT ${windows_program}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${windows_dist}
+  COMMAND ${CMAKE_STRIP} -o ${windows_program} $<TARGET_FILE:orbelin>
+  DEPENDS orbelin
+  COMMENT "Stripping orbelin.exe for shipping")
+
+add_custom_command(OUTPUT ${windows_installer}
+  COMMAND ${CMAKE_COMMAND} -DPROGRAM=${windows_program} -DOUTPUT=${windows_installer}
+          -DVERSION=${PROJECT_VERSION} -DMAKENSIS=${MAKENSIS_PROGRAM}
+          -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/windows/orbelin.nsi
+          -DICON=${CMAKE_CURRENT_SOURCE_DIR}/windows/orbelin.ico
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/make-installer.cmake
+  DEPENDS ${windows_program} windows/orbelin.nsi windows/make-installer.cmake
+  COMMENT "Building the installer orbelin-${PROJECT_VERSION}-setup.exe")
+
+add_custom_command(OUTPUT ${windows_zip}
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${windows_zip} --format=zip orbelin.exe
+  WORKING_DIRECTORY ${windows_dist}
+  DEPENDS ${windows_program}
+  COMMENT "Packing orbelin-${PROJECT_VERSION}-windows-x64.zip")
+
+add_custom_target(windows_packages ALL DEPENDS ${windows_installer} ${windows_zip})
