@@ -50,6 +50,9 @@ check_windows_resources() {
     fail "the manifest does not ask for the version 6 common controls"
   grep -q 'requestedExecutionLevel level="asInvoker"' packaging/windows/orbelin.manifest ||
     fail "the manifest does not ask to run as the invoking user"
+  grep -q '<dpiAwareness[^>]*>PerMonitorV2' packaging/windows/orbelin.manifest ||
+    fail "the manifest does not declare per-monitor DPI awareness"
+  xmllint --noout packaging/windows/orbelin.manifest
 }
 
 check_icons

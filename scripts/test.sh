@@ -11,8 +11,9 @@ stage() {
 }
 
 stage "Dependencies"
-scripts/install-deps.sh dpkg-dev desktop-file-utils appstream file python3 \
-  binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32
+scripts/install-deps.sh dpkg-dev desktop-file-utils appstream file python3 libxml2-utils \
+  binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
+  nsis wine wine64 xclip
 jobs=$(nproc)
 
 stage "Build and tests"
@@ -33,6 +34,15 @@ bash packaging/check-metadata.sh
 
 stage "Debian package"
 bash packaging/check-deb.sh build/test build/test/tests/display/send_wm_delete
+
+stage "Windows program"
+# Qt for Windows is built once per machine (about 40 minutes on 2 cores) and cached.
+ORBELIN_QT_WINDOWS_PREFIX=$(packaging/windows/build-qt.sh)
+export ORBELIN_QT_WINDOWS_PREFIX
+cmake --preset windows
+cmake --build --preset windows -j "$jobs"
+bash scripts/with-xvfb.sh bash packaging/windows/check-windows.sh build/windows \
+  build/test/tests/display/send_wm_delete build/windows/screenshot-windows.png
 
 echo
 echo "All stages passed."

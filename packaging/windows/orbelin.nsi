@@ -4,7 +4,8 @@
 ;
 ; makensis -DVERSION=1.1.0 -DPROGRAM=path\to\orbelin.exe -DOUTFILE=orbelin-1.1.0-setup.exe orbelin.nsi
 
-Unicode true
+; A 64-bit installer for a 64-bit program: it runs wherever the program can.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
