@@ -23,7 +23,7 @@ const QColor kLockedColour(192, 220, 192);   // money green
 // What an emptied field is refilled with.
 const std::string kEmptyMetersText = "50";
 const std::string kEmptyFeetText = "150";
-const QString kEmptySpeedText = QStringLiteral("250");
+const std::string kEmptySpeedText = "250";
 
 void SetBackground(QLineEdit& field, const QColor& colour) {
   QPalette palette = field.palette();
@@ -105,7 +105,8 @@ void TForm1::WriteConvertedAltitude(std::string_view fromField, std::string_view
 }
 
 void TForm1::Edit10Change() {
-  if (ui_->Edit10->text().isEmpty()) ui_->Edit10->setText(kEmptySpeedText);
+  if (ui_->Edit10->text().isEmpty())
+    form_.SetFieldText(calc::fields::kCrankingSpeed, kEmptySpeedText);
 }
 
 void TForm1::Edit4KeyPress(QChar) {

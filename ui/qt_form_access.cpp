@@ -24,7 +24,9 @@ std::string QtFormAccess::FieldText(std::string_view field) const {
 }
 
 void QtFormAccess::SetFieldText(std::string_view field, const std::string& text) {
-  Field(field).setText(QString::fromStdString(text));
+  QLineEdit& target = Field(field);
+  target.setText(QString::fromStdString(text));
+  target.setCursorPosition(0);
 }
 
 int QtFormAccess::SelectorIndex(std::string_view selector) const {
