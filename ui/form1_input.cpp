@@ -93,7 +93,7 @@ void TForm1::FollowAltitude(std::string_view changedField, const std::string& em
   RunHandler([&] {
     const QLineEdit& field = form_.Field(changedField);
     if (field.isReadOnly()) return;
-    if (field.text().isEmpty()) form_.SetFieldText(changedField, emptyText);
+    if (field.text().isEmpty()) form_.RefillField(changedField, emptyText);
     WriteConvertedAltitude(changedField, otherField, convert);
   });
 }
@@ -106,7 +106,7 @@ void TForm1::WriteConvertedAltitude(std::string_view fromField, std::string_view
 
 void TForm1::Edit10Change() {
   if (ui_->Edit10->text().isEmpty())
-    form_.SetFieldText(calc::fields::kCrankingSpeed, kEmptySpeedText);
+    form_.RefillField(calc::fields::kCrankingSpeed, kEmptySpeedText);
 }
 
 void TForm1::Edit4KeyPress(QChar) {

@@ -29,6 +29,14 @@ void QtFormAccess::SetFieldText(std::string_view field, const std::string& text)
   target.setCursorPosition(0);
 }
 
+// Selecting backwards leaves the cursor, and so the visible part, at the first character.
+void QtFormAccess::RefillField(std::string_view field, const std::string& text) {
+  SetFieldText(field, text);
+  QLineEdit& target = Field(field);
+  const auto length = static_cast<int>(target.text().size());
+  target.setSelection(length, -length);
+}
+
 int QtFormAccess::SelectorIndex(std::string_view selector) const {
   return Selector(selector).currentIndex();
 }

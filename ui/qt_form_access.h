@@ -24,6 +24,10 @@ class QtFormAccess : public calc::FormAccess {
   void SetFieldText(std::string_view field, const std::string& text) override;
   int SelectorIndex(std::string_view selector) const override;
 
+  // Puts the text into an emptied field and selects it, so that the operator's next keys
+  // replace it instead of joining it ("250" then "300" must not become "250300").
+  void RefillField(std::string_view field, const std::string& text);
+
   // The text field of that name, for what the interface above does not carry (read-only).
   QLineEdit& Field(std::string_view name) const;
 

@@ -145,6 +145,33 @@ class AltitudeEntryTest : public QObject {
     QCOMPARE(form.Results(), (QStringList{"0.0", "0.0", "0.0"}));
   }
 
+  // An emptied field is refilled with its refill selected: the operator's next keys replace
+  // it instead of being joined to it.
+  void typingAfterTheRefillReplacesIt_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("otherFieldShows");
+    QTest::newRow("meters") << "meters"
+                            << "3937";
+    QTest::newRow("feet") << "feet"
+                          << "366";
+  }
+
+  void typingAfterTheRefillReplacesIt() {
+    QFETCH(QString, mode);
+    QFETCH(QString, otherFieldShows);
+    WindowFixture form;
+    QVERIFY(form.ready);
+    if (mode == kFeetMode) TypeIntoSelector(form.Selector("ComboBox2"), {"f"});
+    QLineEdit* typedField = form.Field(mode == kFeetMode ? "Edit9" : "Edit4");
+    QLineEdit* otherField = form.Field(mode == kFeetMode ? "Edit4" : "Edit9");
+
+    PressKeys(typedField, {"Home", "Shift+End", "Backspace", "1200"});
+
+    QCOMPARE(typedField->text(), QStringLiteral("1200"));
+    QCOMPARE(otherField->text(), otherFieldShows);
+    QVERIFY(form.boxes.TakeBoxes().isEmpty());
+  }
+
   // Index 0 is meters, any other index feet, no selection (-1) included; the texts stay.
   void unitSelectorSwitchesTheModeOnly_data() {
     QTest::addColumn<QStringList>("keys");
