@@ -93,10 +93,15 @@ class AltitudeEntryTest : public QObject {
                                   << ""
                                   << "150"
                                   << "46" << none;
+    // Less than half a meter: "###" writes nothing, the meters field says 0 instead.
     QTest::newRow("1 ft") << "feet"
                           << "1"
                           << "1"
-                          << "" << none;
+                          << "0" << none;
+    QTest::newRow("0 ft") << "feet"
+                          << "0"
+                          << "0"
+                          << "0" << none;
     // "3" gives 10 ft, "3," still parses, "3,," does not: the feet keep 10.
     QTest::newRow("two commas in meters")
         << "meters"
@@ -127,22 +132,18 @@ class AltitudeEntryTest : public QObject {
     QCOMPARE(form.Results(), (QStringList{"0.0", "0.0", "0.0"}));
   }
 
-  // 1 ft is less than half a meter: the meters field is left empty and the next calculation
-  // stops at it.
-  void oneFootLeavesMetersEmptyForTheCalculation() {
+  // A site at sea level can be calculated in feet: the meters field holds 0, not nothing.
+  void seaLevelInFeetCalculates() {
     WindowFixture form;
     QVERIFY(form.ready);
     TypeIntoSelector(form.Selector("ComboBox2"), {"f"});
     RetypeField(form.Field("Edit9"), "1");
-    QCOMPARE(form.Field("Edit4")->text(), QString());
+    QCOMPARE(form.Field("Edit4")->text(), QStringLiteral("0"));
 
     QTest::mouseClick(form.CalculateButton(), Qt::LeftButton);
 
-    const auto boxes = form.boxes.TakeBoxes();
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes.first().text, QStringLiteral("'' is not a valid floating point value."));
-    QCOMPARE(boxes.first().icon, QMessageBox::Critical);
-    QCOMPARE(form.Results(), (QStringList{"0.0", "0.0", "0.0"}));
+    QVERIFY(form.boxes.TakeBoxes().isEmpty());
+    QCOMPARE(form.Results(), (QStringList{"5,08", "5,08", "5,08"}));
   }
 
   // An emptied field is refilled with its refill selected: the operator's next keys replace
