@@ -44,7 +44,11 @@ install_package() {
 
 check_installed_files() {
   [[ -x /usr/bin/orbelin ]] || fail "/usr/bin/orbelin is not installed"
-  [[ -f /usr/share/icons/hicolor/32x32/apps/$app_id.png ]] || fail "the icon is not installed"
+  for size in 16 24 32 48 64 128 256; do
+    [[ -f /usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png ]] ||
+      fail "the ${size} px icon is not installed"
+  done
+  [[ -f /usr/share/icons/hicolor/scalable/apps/$app_id.svg ]] || fail "the scalable icon is not installed"
   # The installed entry and metainfo are copies of the sources check-metadata.sh validates.
   [[ -f $desktop_entry ]] || fail "the desktop entry is not installed"
   [[ -f /usr/share/metainfo/$app_id.metainfo.xml ]] || fail "the AppStream metainfo is not installed"
