@@ -35,7 +35,8 @@ check_declared_dependencies() {
   for needed in qt6-qpa-plugins libqt6widgets6; do
     grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
   done
-  grep -q fonts-wine <<<"$recommends" || fail "the package does not recommend fonts-wine"
+  # The window's face is built into the program.
+  ! grep -q fonts-wine <<<"$depends $recommends" || fail "the package still asks for fonts-wine"
 }
 
 install_package() {
@@ -49,6 +50,8 @@ check_installed_files() {
       fail "the ${size} px icon is not installed"
   done
   [[ -f /usr/share/icons/hicolor/scalable/apps/$app_id.svg ]] || fail "the scalable icon is not installed"
+  grep -q "LGPL-2.1+" /usr/share/doc/orbelin/copyright ||
+    fail "the licence notice of the window's face is not installed"
   # The installed entry and metainfo are copies of the sources check-metadata.sh validates.
   [[ -f $desktop_entry ]] || fail "the desktop entry is not installed"
   [[ -f /usr/share/metainfo/$app_id.metainfo.xml ]] || fail "the AppStream metainfo is not installed"
