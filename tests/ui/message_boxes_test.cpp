@@ -2,21 +2,33 @@
 #include "message_boxes.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTest>
 
 #include "support/modal_box_watcher.h"
 
+// The desktop styles of GNOME and KDE put icons on dialog buttons; so does this one.
+class ButtonIconsStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
 class MessageBoxesTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { QApplication::setStyle(new ButtonIconsStyle); }
   void errorReportAddsPeriodOnlyAfterCharactersAboveIt_data();
   void errorReportAddsPeriodOnlyAfterCharactersAboveIt();
   void errorReportIsModalStopBoxWithProgramTitle();
   void informationBoxHasNoIconAndIsCentredOnScreen();
-  void boxesLeaveTheTitleBarRoomForTheCaption_data();
-  void boxesLeaveTheTitleBarRoomForTheCaption();
+  void boxesKeepRoomForTheCaptionAndNoButtonIcons_data();
+  void boxesKeepRoomForTheCaptionAndNoButtonIcons();
   void longErrorTextIsBrokenIntoLinesWithinTheScreen_data();
   void longErrorTextIsBrokenIntoLinesWithinTheScreen();
 };
@@ -95,13 +107,13 @@ void MessageBoxesTest::informationBoxHasNoIconAndIsCentredOnScreen() {
 
 // Under xfwm4's default theme the caption "Trevalon" and the title bar's controls take about
 // 200 px; a box sized to its short text alone was cut to "Tre...lon". No button carries an icon.
-void MessageBoxesTest::boxesLeaveTheTitleBarRoomForTheCaption_data() {
+void MessageBoxesTest::boxesKeepRoomForTheCaptionAndNoButtonIcons_data() {
   QTest::addColumn<QString>("kind");
   QTest::newRow("information box") << "information box";
   QTest::newRow("error report") << "error report";
 }
 
-void MessageBoxesTest::boxesLeaveTheTitleBarRoomForTheCaption() {
+void MessageBoxesTest::boxesKeepRoomForTheCaptionAndNoButtonIcons() {
   QFETCH(QString, kind);
   orbelin::test::ModalBoxWatcher watcher;
   ShowBox(kind, "Insert only number.");
