@@ -35,7 +35,8 @@ check_declared_dependencies() {
   for needed in qt6-qpa-plugins libqt6widgets6; do
     grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
   done
-  grep -q fonts-wine <<<"$recommends" || fail "the package does not recommend fonts-wine"
+  # The window's face is built into the program.
+  ! grep -q fonts-wine <<<"$depends $recommends" || fail "the package still asks for fonts-wine"
 }
 
 install_package() {
@@ -44,7 +45,13 @@ install_package() {
 
 check_installed_files() {
   [[ -x /usr/bin/orbelin ]] || fail "/usr/bin/orbelin is not installed"
-  [[ -f /usr/share/icons/hicolor/32x32/apps/$app_id.png ]] || fail "the icon is not installed"
+  for size in 16 24 32 48 64 128 256; do
+    [[ -f /usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png ]] ||
+      fail "the ${size} px icon is not installed"
+  done
+  [[ -f /usr/share/icons/hicolor/scalable/apps/$app_id.svg ]] || fail "the scalable icon is not installed"
+  grep -q "LGPL-2.1+" /usr/share/doc/orbelin/copyright ||
+    fail "the licence notice of the window's face is not installed"
   # The installed entry and metainfo are copies of the sources check-metadata.sh validates.
   [[ -f $desktop_entry ]] || fail "the desktop entry is not installed"
   [[ -f /usr/share/metainfo/$app_id.metainfo.xml ]] || fail "the AppStream metainfo is not installed"

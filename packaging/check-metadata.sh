@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks what ships beside the program: the icons are the program's XPM icon pixel for pixel,
+# Checks what ships beside the program: the icons are drawn from the program's XPM icon,
 # the desktop entry and the AppStream metainfo validate, and the Windows resource script
 # compiles with MinGW's windres and carries the version record and manifest it should.
 set -euo pipefail
@@ -10,10 +10,26 @@ fail() {
   exit 1
 }
 
-check_icons() {
-  local pixels_off regenerated
+# Every desktop icon is drawn again from the XPM and compared with the one in the tree, the PNGs
+# pixel by pixel, the scalable one byte by byte; the 32 px one is the XPM itself.
+check_desktop_icons() {
+  local drawn icon pixels_off
   pixels_off=$(compare -metric AE resources/orbelin.xpm packaging/icons/orbelin-32.png null: 2>&1 || true)
   [[ $pixels_off == 0 ]] || fail "packaging/icons/orbelin-32.png differs from resources/orbelin.xpm ($pixels_off pixels)"
+  drawn=$(mktemp -d)
+  bash packaging/icons/make-icons.sh resources/orbelin.xpm "$drawn"
+  for icon in "$drawn"/*.png; do
+    pixels_off=$(compare -metric AE "$icon" "packaging/icons/$(basename "$icon")" null: 2>&1 || true)
+    [[ $pixels_off == 0 ]] ||
+      fail "packaging/icons/$(basename "$icon") is out of date ($pixels_off pixels): rerun packaging/icons/make-icons.sh"
+  done
+  cmp -s "$drawn/orbelin.svg" packaging/icons/orbelin.svg ||
+    fail "packaging/icons/orbelin.svg is out of date: rerun packaging/icons/make-icons.sh"
+  rm -rf "$drawn"
+}
+
+check_windows_icon() {
+  local regenerated
   regenerated=$(mktemp --suffix=.ico)
   python3 packaging/windows/xpm_to_ico.py resources/orbelin.xpm "$regenerated"
   cmp -s "$regenerated" packaging/windows/orbelin.ico ||
@@ -55,7 +71,8 @@ check_windows_resources() {
   xmllint --noout packaging/windows/orbelin.manifest
 }
 
-check_icons
+check_desktop_icons
+check_windows_icon
 check_linux_metadata
 check_windows_resources
 echo "PASS: icons, desktop entry, AppStream metainfo and Windows resources"

@@ -7,7 +7,9 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-wine xvfb xauth locales
+  xvfb xauth locales
+  # The window's face is derived at build time from Wine's Tahoma-compatible face.
+  fonts-wine python3-fonttools
   libx11-dev xdotool x11-utils imagemagick
 )
 packages+=("$@")

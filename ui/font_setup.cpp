@@ -1,28 +1,41 @@
 #include "font_setup.h"
 
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QStringList>
 #include <QWidget>
+#include <QtGlobal>
 #include <algorithm>
+
+#ifdef Q_OS_WIN
+// Windows has Tahoma itself: the window uses the system's face.
+static void RegisterCarriedFace() {}
+static constexpr char kWindowFontFamily[] = "Tahoma";
+#else
+// Elsewhere the program carries its face, Tahoma's metrics under a name of its own, built into
+// the program at build time.
+static void RegisterCarriedFace() {
+  Q_INIT_RESOURCE(window_face);
+  if (QFontDatabase::addApplicationFont(QStringLiteral(":/window_face/orbelin-face.ttf")) < 0) {
+    qWarning("The window's face could not be registered; the system's default face stands in");
+  }
+}
+static constexpr char kWindowFontFamily[] = ORBELIN_WINDOW_FACE_FAMILY;
+#endif
 
 namespace orbelin {
 namespace {
 
-constexpr char kWindowFontFamily[] = "Tahoma";
 constexpr char kPixelSizeProperty[] = "fontPixelSize";
 constexpr char kAutoSizeProperty[] = "autoSize";
 
-bool AddFontFile(const QString& path) {
-  return QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0;
-}
-
+// The form names Tahoma for every control; each gets the window's face at its own height.
 void ApplyPixelSize(QWidget& widget) {
   const QVariant size = widget.property(kPixelSizeProperty);
   if (!size.isValid()) return;
   QFont font = widget.font();
+  font.setFamilies({QString::fromUtf8(kWindowFontFamily)});
   font.setPixelSize(size.toInt());
   widget.setFont(font);
 }
@@ -30,12 +43,7 @@ void ApplyPixelSize(QWidget& widget) {
 }  // namespace
 
 void RegisterWindowFont() {
-  const QString folder = QStringLiteral("/usr/share/wine/fonts/");
-  const bool regular = AddFontFile(folder + QStringLiteral("tahoma.ttf"));
-  AddFontFile(folder + QStringLiteral("tahomabd.ttf"));
-  if (regular) return;
-  const QString sans = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-  QFont::insertSubstitution(QString::fromUtf8(kWindowFontFamily), sans);
+  RegisterCarriedFace();
 }
 
 void SetWindowFont(QWidget& window, int pixelSize) {

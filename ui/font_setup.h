@@ -4,8 +4,8 @@ class QWidget;
 
 namespace orbelin {
 
-// Makes the window's face available: the Tahoma-compatible faces that come with Wine's fonts
-// when installed, otherwise the system's sans serif face stands in for it.
+// Makes the window's face available: on Windows the system's Tahoma, elsewhere the face the
+// program carries (Tahoma's shapes and Windows line metrics under a family name of its own).
 void RegisterWindowFont();
 
 // Gives the window its face at the given character height; called before its controls are
@@ -13,9 +13,9 @@ void RegisterWindowFont();
 // in a size the window shows anyway, they open no face at a size it never shows.
 void SetWindowFont(QWidget& window, int pixelSize);
 
-// Gives every widget of the window that carries a "fontPixelSize" property its character height
-// in pixels (the form file can only give point sizes). The controls get theirs before the window
-// does, so that none of them lays out its text in the window's own size first.
+// Gives every widget of the window that carries a "fontPixelSize" property the window's face at
+// its character height in pixels (the form file can only give point sizes). The controls get theirs
+// before the window does, so that none of them lays out its text in the window's own size first.
 void ApplyFontPixelSizes(QWidget& window);
 
 // Fits the window's labels to their texts, keeping their top-left corners: a label marked with

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "button_picture.h"
+#include "colour_pairs.h"
 #include "core/altitude_conversion.h"
 #include "core/engine_models.h"
 #include "core/field_names.h"
@@ -55,6 +56,7 @@ void TForm1::ConfigureWindow() {
 
 void TForm1::PrepareControls() {
   ApplyFontPixelSizes(*this);
+  PairFixedColours(*this);
   PrepareSelector(*ui_->ComboBox1, LabelsOf(calc::EngineModels));
   PrepareSelector(*ui_->ComboBox2, {});
   PrepareSelector(*ui_->ComboBox3, LabelsOf(calc::PressureUnits));

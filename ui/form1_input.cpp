@@ -23,7 +23,15 @@ const QColor kLockedColour(192, 220, 192);   // money green
 // What an emptied field is refilled with.
 const std::string kEmptyMetersText = "50";
 const std::string kEmptyFeetText = "150";
-const QString kEmptySpeedText = QStringLiteral("250");
+const std::string kEmptySpeedText = "250";
+
+// The meters field is what the calculation reads: a feet value under half a meter, which the
+// whole-number pattern writes as nothing, is written as 0 so that a site at sea level can be
+// calculated in feet.
+std::string FeetTextToMetersFieldText(std::string_view feetText, char decimalSeparator) {
+  std::string meters = calc::FeetTextToMetersText(feetText, decimalSeparator);
+  return meters.empty() ? std::string("0") : meters;
+}
 
 void SetBackground(QLineEdit& field, const QColor& colour) {
   QPalette palette = field.palette();
@@ -82,7 +90,7 @@ void TForm1::Edit4Change() {
 
 void TForm1::Edit9Change() {
   FollowAltitude(calc::fields::kAltitudeFeet, kEmptyFeetText, calc::fields::kAltitudeMeters,
-                 &calc::FeetTextToMetersText);
+                 &FeetTextToMetersFieldText);
 }
 
 // Only the field the operator types into converts, so the converted value written into the
@@ -93,7 +101,7 @@ void TForm1::FollowAltitude(std::string_view changedField, const std::string& em
   RunHandler([&] {
     const QLineEdit& field = form_.Field(changedField);
     if (field.isReadOnly()) return;
-    if (field.text().isEmpty()) form_.SetFieldText(changedField, emptyText);
+    if (field.text().isEmpty()) form_.RefillField(changedField, emptyText);
     WriteConvertedAltitude(changedField, otherField, convert);
   });
 }
@@ -105,7 +113,8 @@ void TForm1::WriteConvertedAltitude(std::string_view fromField, std::string_view
 }
 
 void TForm1::Edit10Change() {
-  if (ui_->Edit10->text().isEmpty()) ui_->Edit10->setText(kEmptySpeedText);
+  if (ui_->Edit10->text().isEmpty())
+    form_.RefillField(calc::fields::kCrankingSpeed, kEmptySpeedText);
 }
 
 void TForm1::Edit4KeyPress(QChar) {

@@ -24,7 +24,17 @@ std::string QtFormAccess::FieldText(std::string_view field) const {
 }
 
 void QtFormAccess::SetFieldText(std::string_view field, const std::string& text) {
-  Field(field).setText(QString::fromStdString(text));
+  QLineEdit& target = Field(field);
+  target.setText(QString::fromStdString(text));
+  target.setCursorPosition(0);
+}
+
+// Selecting backwards leaves the cursor, and so the visible part, at the first character.
+void QtFormAccess::RefillField(std::string_view field, const std::string& text) {
+  SetFieldText(field, text);
+  QLineEdit& target = Field(field);
+  const auto length = static_cast<int>(target.text().size());
+  target.setSelection(length, -length);
 }
 
 int QtFormAccess::SelectorIndex(std::string_view selector) const {

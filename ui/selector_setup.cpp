@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "unfocused_wheel_guard.h"
+
 namespace orbelin {
 namespace {
 
@@ -24,6 +26,7 @@ void PrepareSelector(QComboBox& selector, const QStringList& entries) {
   selector.setMaxVisibleItems(kVisibleEntries);
   selector.setCompleter(nullptr);
   StopSelectionOnEditingFinished(selector);
+  new UnfocusedWheelGuard(&selector);
   if (!entries.isEmpty()) {
     selector.clear();
     selector.addItems(entries);

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Starts the calculator on the current X display (Qt's xcb platform), waits for its window,
-# checks the title and size, takes a screenshot, closes the window the way a window manager
-# does for the close box, and checks that the program ends with exit code 0.
+# checks the title, size and window class, takes a screenshot, checks in it where the labels
+# put their text, types a calculation whose kPa results have four digits and checks in a second
+# screenshot that the results show their leading digit, closes the window the way a window
+# manager does for the close box, and checks that the program ends with exit code 0.
 #
 # Usage: real_display_check.sh PROGRAM CLOSE_TOOL SCREENSHOT.png [LAUNCH_COMMAND...]
 # LAUNCH_COMMAND, when given, starts the program instead of PROGRAM (used for the desktop entry).
+# With REFERENCE_SCREENSHOT set, the start-up screenshot must match that picture pixel for pixel.
 set -euo pipefail
 
 program=$1 close_tool=$2 screenshot=$3
@@ -16,6 +19,8 @@ title='Orbelin (PSI)'
 title_pattern='^Orbelin \(PSI\)$'
 width=277 height=310
 yellow=FFFF00 aqua=00FFFF
+here=$(dirname "$0")
+desktop_entry=$here/../../packaging/linux/io.example.Orbelin.desktop
 
 fail() {
   echo "FAIL: $*" >&2
@@ -23,7 +28,8 @@ fail() {
 }
 
 : "${DISPLAY:?needs an X display (run under scripts/with-xvfb.sh)}"
-QT_QPA_PLATFORM=xcb "${launch[@]}" &
+# In a comma locale, where "1035,04" is wider than its field.
+LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=xcb "${launch[@]}" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
@@ -59,6 +65,15 @@ check_size() {
   [[ $w == "$width" && $h == "$height" ]] || fail "window is ${w}x${h}, expected ${width}x${height}"
 }
 
+# The desktop entry names the window's class, so that a desktop ties the window to its entry.
+check_window_class() {
+  local class expected
+  class=$(xprop -notype -id "$1" WM_CLASS | sed -n 's/^WM_CLASS = "[^"]*", "\(.*\)"$/\1/p')
+  expected=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+  [[ -n $class && $class == "$expected" ]] ||
+    fail "the window's class is \"$class\", the desktop entry says \"$expected\""
+}
+
 has_colour() {
   grep -q "#$2" <<<"$1"
 }
@@ -74,6 +89,86 @@ take_screenshot() {
     sleep 0.2
   done
   fail "the screenshot $screenshot shows no yellow input and aqua result fields"
+}
+
+# The cursor in the first field blinks: the start-up picture is taken again until it matches the
+# reference, for up to four blinks.
+match_reference() {
+  local differing
+  for _ in $(seq 30); do
+    differing=$(compare -metric AE "$screenshot" "$REFERENCE_SCREENSHOT" null: 2>&1 || true)
+    [[ $differing == 0 ]] && return
+    sleep 0.13
+    import -window "$1" "$screenshot"
+  done
+  fail "the window differs from $REFERENCE_SCREENSHOT in $differing pixels"
+}
+
+ink() {
+  python3 "$here/screen_ink.py" "$@"
+}
+
+# Text without descenders sits on its baseline: a label lays its first line out with the
+# Windows ascent of its face, so the lowest ink is at the label's top + ascent - 1. Labels laid
+# out with the face's shorter typographic metrics put it 3 px higher.
+check_label_lines() {
+  local label left top width height ascent lowest
+  while read -r label left top width height ascent; do
+    lowest=$(ink last-row "$screenshot" "$left" "$top" "$width" "$height")
+    ((lowest == top + ascent - 1)) ||
+      fail "$label's text ends on row $lowest, not on row $((top + ascent - 1))"
+  done <<'LABELS'
+Label1 45 2 10 18 15
+Label4 23 88 54 18 15
+Label7 93 112 39 16 13
+Label14 191 240 45 16 13
+LABELS
+}
+
+click_at() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.2
+}
+
+retype() {
+  xdotool key --delay 30 Home shift+End
+  xdotool type --delay 30 "$1"
+  sleep 0.3
+}
+
+# Faces 118, 121, 119 at 5280 ft on a 13B N/T 89-92, in kPa: 1035,04, 1061,38 and 1043,87, each
+# wider than its field.
+type_four_digit_kilopascals() {
+  xdotool type --delay 30 118
+  xdotool key Tab
+  xdotool type --delay 30 121
+  xdotool key Tab
+  xdotool type --delay 30 119
+  click_at "$1" 160 96 && retype f     # altitude unit: Feet
+  click_at "$1" 190 139 && retype 5280 # feet
+  click_at "$1" 100 65 && retype "13b n/t 89"
+  click_at "$1" 175 269 && retype k    # pressure unit: kPa
+}
+
+# The first result starts with the "1" that Label9 above it shows in the same face and size, as
+# far from the field's left edge as the first reading's "1" (whose "118" fits its field): a field
+# scrolled towards its end shows the "1" cut or shifted, or starts with "0". Bold glyphs may
+# touch, so the result's first inked columns are compared with the "1" as wide as the "1" is.
+check_leading_digit() {
+  local shot=${screenshot%.png}-kpa.png expected columns reading_start shown shown_start
+  type_four_digit_kilopascals "$1"
+  expected=$(ink first-glyph "$screenshot" 45 190 10 18)
+  columns=$(head -n 1 <<<"$expected")
+  for _ in $(seq 50); do
+    import -window "$1" "$shot"
+    reading_start=$(($(ink first-column "$shot" 25 23 45 16) - 23))
+    shown_start=$(($(ink first-column "$shot" 18 211 55 16) - 16))
+    shown=$(ink first-glyph "$shot" 18 211 55 16 2>/dev/null | cut -c "1-${#columns}" || true)
+    [[ $shown == "$expected" && $shown_start == "$reading_start" ]] && return
+    sleep 0.2
+  done
+  fail "the first result in $shot does not start with a whole 1 at column $reading_start of its field" \
+    "(its ink starts at column $shown_start); its first glyph:"$'\n'"$shown"
 }
 
 # Without a window manager nobody else hands out the keyboard: the program takes it at start,
@@ -107,7 +202,11 @@ close_and_wait() {
 window=$(wait_for_window)
 check_title "$window"
 check_size "$window"
+check_window_class "$window"
 check_keyboard_focus "$window"
 take_screenshot "$window"
+[[ -z ${REFERENCE_SCREENSHOT:-} ]] || match_reference "$window"
+check_label_lines
+check_leading_digit "$window"
 close_and_wait "$window"
-echo "PASS: window \"$title\" ${width}x${height} shown (screenshot $screenshot), closed, exit code 0"
+echo "PASS: window \"$title\" ${width}x${height} shown (screenshot $screenshot), labels on their lines, four-digit results from their first digit, closed, exit code 0"

@@ -93,10 +93,15 @@ class AltitudeEntryTest : public QObject {
                                   << ""
                                   << "150"
                                   << "46" << none;
+    // Less than half a meter: "###" writes nothing, the meters field says 0 instead.
     QTest::newRow("1 ft") << "feet"
                           << "1"
                           << "1"
-                          << "" << none;
+                          << "0" << none;
+    QTest::newRow("0 ft") << "feet"
+                          << "0"
+                          << "0"
+                          << "0" << none;
     // "3" gives 10 ft, "3," still parses, "3,," does not: the feet keep 10.
     QTest::newRow("two commas in meters")
         << "meters"
@@ -127,22 +132,45 @@ class AltitudeEntryTest : public QObject {
     QCOMPARE(form.Results(), (QStringList{"0.0", "0.0", "0.0"}));
   }
 
-  // 1 ft is less than half a meter: the meters field is left empty and the next calculation
-  // stops at it.
-  void oneFootLeavesMetersEmptyForTheCalculation() {
+  // A site at sea level can be calculated in feet: the meters field holds 0, not nothing.
+  void seaLevelInFeetCalculates() {
     WindowFixture form;
     QVERIFY(form.ready);
     TypeIntoSelector(form.Selector("ComboBox2"), {"f"});
     RetypeField(form.Field("Edit9"), "1");
-    QCOMPARE(form.Field("Edit4")->text(), QString());
+    QCOMPARE(form.Field("Edit4")->text(), QStringLiteral("0"));
 
     QTest::mouseClick(form.CalculateButton(), Qt::LeftButton);
 
-    const auto boxes = form.boxes.TakeBoxes();
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes.first().text, QStringLiteral("'' is not a valid floating point value."));
-    QCOMPARE(boxes.first().icon, QMessageBox::Critical);
-    QCOMPARE(form.Results(), (QStringList{"0.0", "0.0", "0.0"}));
+    QVERIFY(form.boxes.TakeBoxes().isEmpty());
+    QCOMPARE(form.Results(), (QStringList{"5,08", "5,08", "5,08"}));
+  }
+
+  // An emptied field is refilled with its refill selected: the operator's next keys replace
+  // it instead of being joined to it.
+  void typingAfterTheRefillReplacesIt_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("otherFieldShows");
+    QTest::newRow("meters") << "meters"
+                            << "3937";
+    QTest::newRow("feet") << "feet"
+                          << "366";
+  }
+
+  void typingAfterTheRefillReplacesIt() {
+    QFETCH(QString, mode);
+    QFETCH(QString, otherFieldShows);
+    WindowFixture form;
+    QVERIFY(form.ready);
+    if (mode == kFeetMode) TypeIntoSelector(form.Selector("ComboBox2"), {"f"});
+    QLineEdit* typedField = form.Field(mode == kFeetMode ? "Edit9" : "Edit4");
+    QLineEdit* otherField = form.Field(mode == kFeetMode ? "Edit4" : "Edit9");
+
+    PressKeys(typedField, {"Home", "Shift+End", "Backspace", "1200"});
+
+    QCOMPARE(typedField->text(), QStringLiteral("1200"));
+    QCOMPARE(otherField->text(), otherFieldShows);
+    QVERIFY(form.boxes.TakeBoxes().isEmpty());
   }
 
   // Index 0 is meters, any other index feet, no selection (-1) included; the texts stay.

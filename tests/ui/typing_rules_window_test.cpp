@@ -56,6 +56,8 @@ class TypingRulesWindowTest : public QObject {
         << "Edit10" << QStringList{"Home", "Shift+End", "Backspace"} << "250" << none;
     QTest::newRow("speed: last character deleted, refilled")
         << "Edit10" << QStringList{"Home", "Delete", "Delete", "Delete"} << "250" << none;
+    QTest::newRow("speed: emptied, typed over the refill")
+        << "Edit10" << QStringList{"Home", "Shift+End", "Backspace", "300"} << "300" << none;
     QTest::newRow("speed: typed over, no refill on the way")
         << "Edit10" << QStringList{"Home", "Shift+End", "900"} << "900" << none;
     QTest::newRow("meters: comma") << "Edit4" << QStringList{","} << "300," << none;

@@ -113,7 +113,7 @@ void WindowStartupTest::controlHasDesignedPlaceAndFont() {
   QCOMPARE(control->geometry(), geometry);
   QCOMPARE(control->font().pixelSize(), pixelSize);
   QCOMPARE(control->font().bold(), bold);
-  QCOMPARE(control->font().family(), QStringLiteral("Tahoma"));
+  QCOMPARE(control->font().family(), window_->font().family());
 }
 
 void WindowStartupTest::autoSizedLabelsKeepTheirCornerAndShowAllText() {

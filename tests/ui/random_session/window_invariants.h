@@ -72,7 +72,8 @@ inline void CheckRatioText(const QWidget& window, QStringList& faults) {
   faults += QStringLiteral("Edit8 shows \"%1\", no engine's ratio").arg(shown.left(80));
 }
 
-// Every box carries the program's title and one of the program's messages.
+// Every box carries the program's title and one of the program's messages (which the error
+// report may have broken into lines to fit the screen).
 inline void CheckBox(const ObservedBox& box, QStringList& faults) {
   static const QRegularExpression known(
       QStringLiteral("^(Insert only number\\.|Insert only number or \",\" \\.|"
@@ -83,7 +84,7 @@ inline void CheckBox(const ObservedBox& box, QStringList& faults) {
   if (box.caption != QString::fromUtf8(kApplicationTitle)) {
     faults += QStringLiteral("box captioned \"%1\"").arg(box.caption);
   }
-  if (!known.match(box.text).hasMatch()) {
+  if (!known.match(QString(box.text).remove(QLatin1Char('\n'))).hasMatch()) {
     faults += QStringLiteral("unexpected box \"%1\"").arg(box.text.left(200));
   }
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 namespace orbelin::test {
@@ -20,8 +21,19 @@ QList<ObservedBox> ModalBoxWatcher::TakeBoxes() {
 void ModalBoxWatcher::CloseOpenBox() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (box == nullptr || !box->isVisible()) return;
-  boxes_.append(
-      {box->windowTitle(), box->text(), box->icon(), box->textFormat(), box->frameGeometry()});
+  ObservedBox seen;
+  seen.caption = box->windowTitle();
+  seen.text = box->text();
+  seen.icon = box->icon();
+  seen.textFormat = box->textFormat();
+  seen.frame = box->frameGeometry();
+  for (const QLabel* label : box->findChildren<QLabel*>()) {
+    if (label->text() == box->text()) seen.textArea = label->geometry();
+  }
+  for (const QAbstractButton* button : box->buttons()) {
+    seen.buttonIcons = seen.buttonIcons || !button->icon().isNull();
+  }
+  boxes_.append(seen);
   QAbstractButton* ok = box->button(QMessageBox::Ok);
   if (ok != nullptr) {
     QTest::mouseClick(ok, Qt::LeftButton);

@@ -16,6 +16,9 @@ struct ObservedBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   Qt::TextFormat textFormat = Qt::AutoText;
   QRect frame;
+  // The label showing the text, within the box.
+  QRect textArea;
+  bool buttonIcons = false;
 };
 
 // Watches for modal message boxes while it lives: each one that opens is recorded and closed
