@@ -29,7 +29,7 @@ inline std::uint64_t RoundAway(std::uint64_t digits, long dropped) {
 }
 
 inline bool IsGeneralForm(Extended value) {
-  return !value.IsZero() && EighteenDigits(value).exponent >= 18;
+  return !value.IsZero() && oracle::EighteenDigits(value).exponent >= 18;
 }
 
 // The value a text written by `pattern` must parse back to: the 18-digit decimal rounded half
@@ -38,7 +38,7 @@ inline bool IsGeneralForm(Extended value) {
 inline Extended ExpectedReadBack(std::string_view pattern, Extended value) {
   if (value.IsZero()) return Extended();
   const long decimals = pattern == kTwoDecimalsPattern ? 2 : 0;
-  const Decimal18 decimal = EighteenDigits(value);
+  const Decimal18 decimal = oracle::EighteenDigits(value);
   const std::string sign = value.IsNegative() ? "-" : "";
   std::string text;
   if (decimal.exponent >= 18) {
