@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds everything and runs every test: the normal build with
-# all tests (the real-display one included), the same tests under AddressSanitizer and UBSan,
+# all tests (the real-display one included), the core's tests and number vectors built for four
+# platforms and compared, the same tests under AddressSanitizer and UBSan,
 # short fuzzing runs, the packaging metadata checks and the .deb installed and started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,13 +13,17 @@ stage() {
 
 stage "Dependencies"
 scripts/install-deps.sh dpkg-dev desktop-file-utils appstream file python3 \
-  binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32
+  binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32 libmpfr-dev \
+  g++-aarch64-linux-gnu qemu-user-static g++-mingw-w64-x86-64-posix wine wine64 clang-14
 jobs=$(nproc)
 
 stage "Build and tests"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/test -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+stage "Core on four platforms: x86-64, aarch64 (qemu-user), Windows (wine), 64-bit long double"
+JOBS="$jobs" bash scripts/core-four-ways.sh
 
 stage "Tests under AddressSanitizer and UBSan"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORBELIN_SANITIZE=ON \
