@@ -100,33 +100,54 @@ std::optional<Extended> Product(Extended multiplicand, Extended multiplier) {
                          a.exponent + b.exponent, false);
 }
 
-// Long division of the significands, one quotient bit per step: 64 bits and a rounding bit,
-// with the remainder telling whether anything is left below.
+namespace {
+
+// (high x 2^64 + low) / divisor for high < divisor and a divisor with its top bit set, in
+// 32-bit digits (Knuth's algorithm D, two quotient digits): the quotient fits 64 bits.
+std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                         std::uint64_t& remainder) {
+  constexpr std::uint64_t kDigitBase = std::uint64_t{1} << 32;
+  const std::uint64_t divisorHigh = divisor >> 32;
+  const std::uint64_t divisorLow = divisor & (kDigitBase - 1);
+  const std::uint64_t lowDigits[2] = {low >> 32, low & (kDigitBase - 1)};
+  std::uint64_t partial = high;  // the running remainder, then the next digit brought down
+  std::uint64_t quotient = 0;
+  for (const std::uint64_t digit : lowDigits) {
+    std::uint64_t estimate = partial / divisorHigh;
+    std::uint64_t estimateRemainder = partial - estimate * divisorHigh;
+    while (estimateRemainder < kDigitBase &&
+           (estimate >= kDigitBase || estimate * divisorLow > (estimateRemainder << 32) + digit)) {
+      --estimate;
+      estimateRemainder += divisorHigh;
+    }
+    partial = (partial << 32) + digit - estimate * divisor;  // exact modulo 2^64
+    quotient = (quotient << 32) | estimate;
+  }
+  remainder = partial;
+  return quotient;
+}
+
+}  // namespace
+
 std::optional<Extended> Quotient(Extended numerator, Extended nonzeroDenominator) {
   const bool negative = numerator.IsNegative() != nonzeroDenominator.IsNegative();
   if (numerator.IsZero()) return SignedZero(negative);
   const UnpackedMagnitude a = Unpack(numerator);
   const UnpackedMagnitude b = Unpack(nonzeroDenominator);
-  // The running remainder is remainderHigh x 2^64 + remainder, always below 2 x divisor.
-  const bool doubled = a.significand < b.significand;  // so that the first quotient bit is 1
-  std::uint64_t remainderHigh = doubled ? a.significand >> 63 : 0;
-  std::uint64_t remainder = doubled ? a.significand << 1 : a.significand;
-  std::uint64_t quotient = 0;
-  bool roundingBit = false;
-  for (int step = 0; step <= 64; ++step) {
-    const bool bit = remainderHigh != 0 || remainder >= b.significand;
-    if (bit) remainder -= b.significand;
-    if (step == 64) {
-      roundingBit = bit;
-      break;
-    }
-    quotient = (quotient << 1) | (bit ? 1 : 0);
-    remainderHigh = remainder >> 63;
-    remainder <<= 1;
-  }
-  const UInt128 magnitude{quotient, roundingBit ? kHalfOfLowWord : 0};
+  // The numerator's significand, doubled when below the divisor's, times 2^63: the quotient
+  // then has its top bit set.
+  const bool doubled = a.significand < b.significand;
+  const std::uint64_t high = doubled ? a.significand : a.significand >> 1;
+  const std::uint64_t low = doubled ? 0 : a.significand << 63;
+  std::uint64_t remainder = 0;
+  const std::uint64_t quotient = DivideWide(high, low, b.significand, remainder);
+  // The remainder against half the divisor gives the rounding bit and whether more follows.
+  const bool halfOrMore = remainder >= b.significand - remainder;
+  const bool exactHalf = remainder == b.significand - remainder;
+  const UInt128 magnitude{quotient, halfOrMore ? kHalfOfLowWord : 0};
+  const bool inexact = remainder != 0 && !exactHalf;
   const int exponent = a.exponent - b.exponent - (doubled ? 1 : 0) - 127;
-  return RoundToExtended(negative, magnitude, exponent, remainder != 0);
+  return RoundToExtended(negative, magnitude, exponent, inexact);
 }
 
 std::optional<double> NearestDouble(Extended value) {
