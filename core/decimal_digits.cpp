@@ -43,8 +43,7 @@ struct ScaledMagnitude {
 ScaledMagnitude Scale(UnpackedMagnitude value, int scale) {
   const UInt128 product = MultiplyFull(value.significand, kPowersOfFive[scale]);
   const int dropped = -(value.exponent + scale);
-  bool unused = false;
-  const UInt128 integer = ShiftRightSticky(product, dropped, unused);
+  const UInt128 integer = ShiftRight(product, dropped);
   const UInt128 remainder = Subtract(product, ShiftLeft(integer, dropped));
   const UInt128 half = ShiftLeft(UInt128{0, 1}, dropped - 1);
   const int versusHalf = remainder < half ? -1 : (remainder == half ? 0 : 1);
@@ -78,9 +77,8 @@ ApproximateScaled ScaleApproximately(UnpackedMagnitude value, int scale) {
   const ApproximateBinary product =
       Normalized(UInt128{value.significand, 0}, value.exponent - 64) * PowerOfTen(scale);
   // The product lies below 2^61, so its integer part ends inside the high word.
-  bool unused = false;
   const int fractionBits = -product.exponent;
-  const UInt128 integer = ShiftRightSticky(product.significand, fractionBits, unused);
+  const UInt128 integer = ShiftRight(product.significand, fractionBits);
   const UInt128 fraction = ShiftLeft(
       Subtract(product.significand, ShiftLeft(integer, fractionBits)), 128 - fractionBits);
   return {integer.low, fraction.high};

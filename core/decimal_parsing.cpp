@@ -108,8 +108,7 @@ std::optional<Extended> RoundedBound(const ApproximateBinary& approximation, boo
   bool carry = false;
   UInt128 bound = AddWithCarry(approximation.significand, error, carry);
   if (!carry) return RoundToExtended(false, bound, approximation.exponent, false);
-  bool unused = false;
-  bound = ShiftRightSticky(bound, 1, unused);
+  bound = ShiftRight(bound, 1);
   bound.high |= std::uint64_t{1} << 63;
   return RoundToExtended(false, bound, approximation.exponent + 1, false);
 }
