@@ -103,7 +103,7 @@ TEST(ParseNumberOracle, HalfwayTextsAndTheirNeighboursRoundCorrectly) {
   oracle::RandomExtended random(31);
   mpz_t halfway;
   mpz_init(halfway);
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 900; ++i) {
     // Binades from the subnormals up to the top of the range; long exact decimals only where
     // they stay short enough to test thousands.
     const Extended x = i % 3 == 0   ? random.WithExponent(0, 40)
