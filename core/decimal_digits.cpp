@@ -41,7 +41,8 @@ struct ScaledMagnitude {
 // integer part of 18 or 19 digits: the power of two is then between 2^-69 and 2^-4, and the
 // integer part fits 64 bits.
 ScaledMagnitude Scale(UnpackedMagnitude value, int scale) {
-  const UInt128 product = MultiplyFull(value.significand, kPowersOfFive[scale]);
+  const UInt128 product =
+      MultiplyFull(value.significand, kPowersOfFive[static_cast<std::size_t>(scale)]);
   const int dropped = -(value.exponent + scale);
   const UInt128 integer = ShiftRight(product, dropped);
   const UInt128 remainder = Subtract(product, ShiftLeft(integer, dropped));

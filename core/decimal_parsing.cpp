@@ -28,7 +28,9 @@ Extended ExactInteger(std::uint64_t integer, int powerOfTwo) {
 Extended ExactPowerOfTen(int exponent) {
   static const std::array<Extended, kMaxExactPowerOfTen + 1> powers = [] {
     std::array<Extended, kMaxExactPowerOfTen + 1> all;
-    for (int n = 0; n <= kMaxExactPowerOfTen; ++n) all[n] = ExactInteger(kPowersOfFive[n], n);
+    for (std::size_t n = 0; n < all.size(); ++n) {
+      all[n] = ExactInteger(kPowersOfFive[n], static_cast<int>(n));
+    }
     return all;
   }();
   return powers[static_cast<std::size_t>(exponent)];

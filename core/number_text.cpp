@@ -28,7 +28,7 @@ PictureLayout LayoutOf(std::string_view pattern) {
 
 // significand / 10^droppedDigits, rounded half away from zero.
 std::uint64_t DropDigits(std::uint64_t significand, int droppedDigits) {
-  const std::uint64_t unit = kPowersOfTen[droppedDigits];
+  const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(droppedDigits)];
   return significand / unit + (significand % unit >= unit / 2 ? 1 : 0);
 }
 
@@ -39,7 +39,7 @@ std::string ScaledRoundedDigits(const DecimalDigits& magnitude, std::size_t deci
   if (magnitude.significand == 0 || keptDigits < 0) return {};
   if (keptDigits >= kSignificantDigits) {
     return std::to_string(magnitude.significand) +
-           std::string(keptDigits - kSignificantDigits, '0');
+           std::string(static_cast<std::size_t>(keptDigits - kSignificantDigits), '0');
   }
   const std::uint64_t rounded = DropDigits(magnitude.significand, kSignificantDigits - keptDigits);
   return rounded == 0 ? std::string() : std::to_string(rounded);
