@@ -31,10 +31,26 @@ std::vector<std::string> WithPoints(std::vector<std::string> texts) {
 
 const std::vector<std::string> kPointTexts = WithPoints(kCommaTexts);
 
-// Results in PSI and the other units, feet and meters, ties and tiny values.
-const std::vector<long double> kValues = {
-    5.3L,    6.36L,   7.42L,    36.5422L, 0.125L, 2.675,    984.252L, -0.006L,
-    1234.5L, 0.3654L, 51.1593L, 164.042L, 91.44L, 3.14159L, 1e-5L,    5.9L / 5.983051463L};
+// Results in PSI and the other units, feet and meters, ties and tiny values, each as the
+// extended value for FormatNumber and as the C library's long double for snprintf.
+const std::vector<std::string> kValueTexts = {
+    "5.3",    "6.36",   "7.42",    "36.5422", "0.125", "2.675",   "984.252", "-0.006",
+    "1234.5", "0.3654", "51.1593", "164.042", "91.44", "3.14159", "1e-5",    "0.98611876"};
+
+std::vector<calc::Extended> ExtendedValues() {
+  std::vector<calc::Extended> values;
+  for (const std::string& text : kValueTexts) values.push_back(calc::ParseNumber(text, '.'));
+  return values;
+}
+
+std::vector<long double> LongDoubleValues() {
+  std::vector<long double> values;
+  for (const std::string& text : kValueTexts) values.push_back(std::strtold(text.c_str(), nullptr));
+  return values;
+}
+
+const std::vector<calc::Extended> kValues = ExtendedValues();
+const std::vector<long double> kLongDoubleValues = LongDoubleValues();
 
 void BM_ParseNumber(benchmark::State& state) {
   for (auto _ : state) {
@@ -58,7 +74,7 @@ BENCHMARK(BM_Strtold);
 
 void BM_Format(benchmark::State& state, std::string_view pattern) {
   for (auto _ : state) {
-    for (const long double value : kValues) {
+    for (const calc::Extended value : kValues) {
       benchmark::DoNotOptimize(calc::FormatNumber(pattern, value, ','));
     }
   }
@@ -71,7 +87,7 @@ BENCHMARK_CAPTURE(BM_Format, whole_number, calc::kWholeNumberPattern);
 void BM_Snprintf(benchmark::State& state, const char* format) {
   char text[64];
   for (auto _ : state) {
-    for (const long double value : kValues) {
+    for (const long double value : kLongDoubleValues) {
       benchmark::DoNotOptimize(std::snprintf(text, sizeof text, format, value));
       benchmark::DoNotOptimize(text);
     }

@@ -8,13 +8,13 @@ namespace calc {
 // Both conversions only multiply and format, so an altitude beyond the double range is still
 // shown; only one beyond the extended range is a fault.
 std::string MetersTextToFeetText(std::string_view metersText, char decimalSeparator) {
-  const long double feet =
+  const Extended feet =
       checked::Multiply(ParseNumber(metersText, decimalSeparator), kDisplayFeetPerMeter);
   return FormatNumber(kWholeNumberPattern, feet, decimalSeparator);
 }
 
 std::string FeetTextToMetersText(std::string_view feetText, char decimalSeparator) {
-  const long double meters =
+  const Extended meters =
       checked::Divide(ParseNumber(feetText, decimalSeparator), kDisplayFeetPerMeter);
   return FormatNumber(kWholeNumberPattern, meters, decimalSeparator);
 }

@@ -3,11 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "extended.h"
+
 namespace calc {
 
 // Feet per meter used by the two altitude fields for display (the calculation itself uses
-// its own, slightly different factor).
-inline constexpr long double kDisplayFeetPerMeter = 3.28084L;
+// its own, slightly different factor): the extended value nearest to 3.28084.
+inline constexpr Extended kDisplayFeetPerMeter = Extended::FromBits(0x4000, 0xD1F94855DA272863);
 
 // Whole feet for a meters field text, by the "###" pattern: "300" -> "984", "0" -> "".
 // Throws ConversionFailure for a text that is not a number, FloatingPointFault on overflow.

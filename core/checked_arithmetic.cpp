@@ -2,18 +2,39 @@
 
 #include "failures.h"
 
-namespace calc::checked::fault {
+namespace calc::checked {
+namespace {
 
-void Overflow() {
-  throw FloatingPointFault::Overflow();
+template <typename Number>
+Number InRange(const std::optional<Number>& result) {
+  if (!result) throw FloatingPointFault::Overflow();
+  return *result;
 }
 
-void DivisionByZero() {
-  throw FloatingPointFault::DivisionByZero();
+}  // namespace
+
+double Store(Extended value) {
+  return InRange(NearestDouble(value));
 }
 
-void InvalidOperation() {
-  throw FloatingPointFault::InvalidOperation();
+Extended Add(Extended augend, Extended addend) {
+  return InRange(Sum(augend, addend));
 }
 
-}  // namespace calc::checked::fault
+Extended Multiply(Extended multiplicand, Extended multiplier) {
+  return InRange(Product(multiplicand, multiplier));
+}
+
+Extended Divide(Extended numerator, Extended denominator) {
+  if (denominator.IsZero()) {
+    if (numerator.IsZero()) throw FloatingPointFault::InvalidOperation();
+    throw FloatingPointFault::DivisionByZero();
+  }
+  return InRange(Quotient(numerator, denominator));
+}
+
+Extended Exp(Extended exponent) {
+  return InRange(Exponential(exponent));
+}
+
+}  // namespace calc::checked

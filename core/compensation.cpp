@@ -4,6 +4,7 @@
 #include <string>
 
 #include "checked_arithmetic.h"
+#include "empirical_laws.h"
 #include "engine_models.h"
 #include "field_names.h"
 #include "number_text.h"
@@ -19,21 +20,7 @@ using checked::Exp;
 using checked::Multiply;
 using checked::Store;
 
-// The empirical laws' constants, carried at extended precision like every step's arithmetic.
-constexpr long double kFeetPerMeter = 3.2808399L;
-// Altitude law: factor = kAltitudeLawReference / (kAltitudeLawScale x e^(rate x feet)).
-constexpr long double kAltitudeLawRatePerFoot = -4.35184E-5L;
-constexpr long double kAltitudeLawScale = 5.983051463L;
-constexpr long double kAltitudeLawReference = 5.9L;
-
-// Cranking-speed law: factor = reference / (slope x rpm + intercept).
-struct TSpeedLawCoefficients {
-  long double Slope;
-  long double Intercept;
-  long double Reference;
-};
-constexpr TSpeedLawCoefficients kSpeedLawA{0.017455L, 1.609091L, 5.9L};
-constexpr TSpeedLawCoefficients kSpeedLawB{0.019955L, 3.493182L, 8.5L};
+using laws::TSpeedLawCoefficients;
 
 constexpr std::array kStoredReadings{&TCompensationState::Face1, &TCompensationState::Face2,
                                      &TCompensationState::Face3};
@@ -48,7 +35,7 @@ bool IsRowOf(const Table& table, int index) {
 // The engine selector's row decides the law; no selection means the common law A.
 const TSpeedLawCoefficients& SpeedLawOfEngineRow(int row) {
   const bool lawB = IsRowOf(EngineModels, row) && EngineModels[row].SpeedLaw == TSpeedLaw::B;
-  return lawB ? kSpeedLawB : kSpeedLawA;
+  return lawB ? laws::kSpeedLawB : laws::kSpeedLawA;
 }
 
 }  // namespace
@@ -82,7 +69,7 @@ void Compensation::ShowResultsIn(int index) {
   if (!IsRowOf(PressureUnits, index)) return;
   const double factor = PressureUnits[index].Factor;
   for (std::size_t face = 0; face < kStoredResults.size(); ++face) {
-    const long double shown = Multiply(state_.*kStoredResults[face], factor);
+    const Extended shown = Multiply(state_.*kStoredResults[face], factor);
     form_.SetFieldText(fields::kFaceResults[face],
                        FormatNumber(kTwoDecimalsPattern, shown, separator_));
   }
@@ -93,7 +80,7 @@ void Compensation::ChangePressureUnit(int index) {
   Calculate();
 }
 
-long double Compensation::ParseField(std::string_view field) const {
+Extended Compensation::ParseField(std::string_view field) const {
   return ParseNumber(form_.FieldText(field), separator_);
 }
 
@@ -106,13 +93,13 @@ void Compensation::StoreReadings() {
 // The meters field is read whatever unit the operator types in: it always follows the feet.
 void Compensation::StoreAltitudeInFeet() {
   state_.Altitude = Store(ParseField(fields::kAltitudeMeters));
-  state_.Altitude = Store(Multiply(kFeetPerMeter, state_.Altitude));
+  state_.Altitude = Store(Multiply(laws::kFeetPerMeter, state_.Altitude));
 }
 
 void Compensation::StoreAltitudeFactor() {
-  state_.AltitudeFactor = Store(Exp(Multiply(kAltitudeLawRatePerFoot, state_.Altitude)));
-  state_.AltitudeFactor =
-      Store(Divide(Multiply(kAltitudeLawScale, state_.AltitudeFactor), kAltitudeLawReference));
+  state_.AltitudeFactor = Store(Exp(Multiply(laws::kAltitudeRatePerFoot, state_.Altitude)));
+  state_.AltitudeFactor = Store(
+      Divide(Multiply(laws::kAltitudeScale, state_.AltitudeFactor), laws::kAltitudeReference));
   state_.AltitudeFactor = Store(Divide(1, state_.AltitudeFactor));
 }
 
@@ -128,7 +115,7 @@ void Compensation::StoreSpeedFactor() {
 // rounded figure the operator saw.
 void Compensation::WriteResult(std::size_t face) {
   const double ratioCorrected = Store(Multiply(state_.*kStoredReadings[face], state_.RatioFactor));
-  const long double corrected =
+  const Extended corrected =
       Multiply(Multiply(ratioCorrected, state_.AltitudeFactor), state_.SpeedFactor);
   const std::string_view field = fields::kFaceResults[face];
   form_.SetFieldText(field, FormatNumber(kTwoDecimalsPattern, corrected, separator_));

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "compensation_state.h"
+#include "extended.h"
 #include "form_access.h"
 
 namespace calc {
@@ -37,7 +38,7 @@ class Compensation {
   void ChangePressureUnit(int index);
 
  private:
-  long double ParseField(std::string_view field) const;
+  Extended ParseField(std::string_view field) const;
   void StoreReadings();
   void StoreAltitudeInFeet();
   void StoreAltitudeFactor();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "extended.h"
 #include "powers.h"
 
 namespace calc {
@@ -18,8 +19,8 @@ inline constexpr int kSignificantDigits = 18;
 // 10^0 to 10^18: the places of a significand and its bounds.
 inline constexpr auto kPowersOfTen = PowersOf<std::uint64_t, kSignificantDigits + 1>(10);
 
-// The exact decimal expansion of magnitude (finite, >= 0) rounded to 18 significant
-// digits, ties to even.
-DecimalDigits EighteenDigits(long double magnitude);
+// The exact decimal expansion of the magnitude of value rounded to 18 significant digits,
+// ties to even.
+DecimalDigits EighteenDigits(Extended value);
 
 }  // namespace calc

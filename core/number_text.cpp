@@ -1,59 +1,16 @@
 #include "number_text.h"
 
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
-#include "c_locale.h"
 #include "decimal_digits.h"
+#include "decimal_parsing.h"
 #include "failures.h"
 #include "number_grammar.h"
-#include "powers.h"
 
 namespace calc {
 namespace {
-
-// ---- Text to number
-
-// Every integer up to 19 digits and every power of ten up to 10^27 is exact in a long
-// double, so one multiplication or division of the two is correctly rounded.
-constexpr int kMaxExactDigits = 19;
-constexpr int kMaxExactPowerOfTen = 27;
-constexpr auto kExactPowersOfTen = PowersOf<long double, kMaxExactPowerOfTen + 1>(10);
-
-std::optional<long double> MagnitudeFromExactParts(const NumberParts& parts) {
-  std::uint64_t significand = 0;
-  int significantDigits = 0;
-  for (const std::string_view digits : {parts.integerDigits, parts.fractionDigits}) {
-    for (const char digit : digits) {
-      if (significand == 0 && digit == '0') continue;
-      if (++significantDigits > kMaxExactDigits) return std::nullopt;
-      significand = significand * 10 + static_cast<std::uint64_t>(digit - '0');
-    }
-  }
-  if (significand == 0) return 0.0L;
-  const long long scale = parts.exponent - static_cast<long long>(parts.fractionDigits.size());
-  if (std::llabs(scale) > kMaxExactPowerOfTen) return std::nullopt;
-  const long double exact = static_cast<long double>(significand);
-  return scale >= 0 ? exact * kExactPowersOfTen[scale] : exact / kExactPowersOfTen[-scale];
-}
-
-// The C library's correctly rounded conversion, for long or far-scaled numbers; gives
-// infinity beyond the extended range and 0 or a subnormal below it.
-long double MagnitudeFromAnyParts(const NumberParts& parts) {
-  std::string classic;
-  classic.reserve(parts.integerDigits.size() + parts.fractionDigits.size() + 8);
-  classic.append(parts.integerDigits).append(".").append(parts.fractionDigits);
-  classic.append("e").append(std::to_string(parts.exponent));
-  return strtold_l(classic.c_str(), nullptr, ClassicLocale());
-}
-
-long double MagnitudeOf(const NumberParts& parts) {
-  if (const auto magnitude = MagnitudeFromExactParts(parts)) return *magnitude;
-  return MagnitudeFromAnyParts(parts);
-}
 
 // ---- Number to text
 
@@ -71,7 +28,7 @@ PictureLayout LayoutOf(std::string_view pattern) {
 
 // significand / 10^droppedDigits, rounded half away from zero.
 std::uint64_t DropDigits(std::uint64_t significand, int droppedDigits) {
-  const std::uint64_t unit = kPowersOfTen[droppedDigits];
+  const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(droppedDigits)];
   return significand / unit + (significand % unit >= unit / 2 ? 1 : 0);
 }
 
@@ -82,7 +39,7 @@ std::string ScaledRoundedDigits(const DecimalDigits& magnitude, std::size_t deci
   if (magnitude.significand == 0 || keptDigits < 0) return {};
   if (keptDigits >= kSignificantDigits) {
     return std::to_string(magnitude.significand) +
-           std::string(keptDigits - kSignificantDigits, '0');
+           std::string(static_cast<std::size_t>(keptDigits - kSignificantDigits), '0');
   }
   const std::uint64_t rounded = DropDigits(magnitude.significand, kSignificantDigits - keptDigits);
   return rounded == 0 ? std::string() : std::to_string(rounded);
@@ -124,23 +81,22 @@ std::string GeneralForm(bool negative, const DecimalDigits& magnitude, char deci
 
 }  // namespace
 
-long double ParseNumber(std::string_view text, char decimalSeparator) {
+Extended ParseNumber(std::string_view text, char decimalSeparator) {
   const std::optional<NumberParts> parts = ScanNumber(text, decimalSeparator);
   if (!parts) throw ConversionFailure(text);
-  const long double magnitude = MagnitudeOf(*parts);
-  if (std::isinf(magnitude)) throw ConversionFailure(text);
-  return parts->negative ? -magnitude : magnitude;
+  const std::optional<Extended> magnitude =
+      NearestExtended(parts->integerDigits, parts->fractionDigits, parts->exponent);
+  if (!magnitude) throw ConversionFailure(text);
+  return parts->negative ? magnitude->Negated() : *magnitude;
 }
 
-std::string FormatNumber(std::string_view pattern, long double value, char decimalSeparator) {
+std::string FormatNumber(std::string_view pattern, Extended value, char decimalSeparator) {
   const PictureLayout layout = LayoutOf(pattern);
-  if (!std::isfinite(value)) throw FloatingPointFault::InvalidOperation();
-  const DecimalDigits magnitude = EighteenDigits(std::fabs(value));
-  const bool negative = std::signbit(value);
+  const DecimalDigits magnitude = EighteenDigits(value);
   if (magnitude.exponent >= kGeneralFormExponent) {
-    return GeneralForm(negative, magnitude, decimalSeparator);
+    return GeneralForm(value.IsNegative(), magnitude, decimalSeparator);
   }
-  return PatternForm(negative, magnitude, layout, decimalSeparator);
+  return PatternForm(value.IsNegative(), magnitude, layout, decimalSeparator);
 }
 
 }  // namespace calc

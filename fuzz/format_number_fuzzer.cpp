@@ -1,11 +1,10 @@
-// A number built from fuzz bytes, written by either pattern with either separator.
-// FormatNumber must refuse only non-finite numbers, and every non-empty text it writes
-// must read back as the number rounded as the pattern says.
+// An extended number built from fuzz bytes, written by either pattern with either separator:
+// every non-empty text FormatNumber writes must read back as the number rounded as the pattern
+// says (by MPFR's exact decimal conversions).
 //
 // Byte 0: bit 0 separator, bit 1 pattern, bit 2 sign, bits 3-4 how the number is built.
 // Bytes 1-8: a 64-bit integer; bytes 9-10: a 16-bit exponent; further bytes are ignored.
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,29 +12,34 @@
 #include <string>
 #include <string_view>
 
-#include "core/failures.h"
 #include "core/number_text.h"
-#include "number_text_reference.h"
+#include "tests/oracle/number_text_oracle.h"
 
 namespace {
 
 constexpr std::size_t kInputSize = 11;
 
 // A decimal of up to 12 digits, ties at each rounding place among them.
-long double TwelveDigitDecimal(std::uint64_t integer, std::uint16_t exponent) {
-  return static_cast<long double>(integer % 1000000000000) / std::pow(10.0L, exponent % 12);
+calc::Extended TwelveDigitDecimal(std::uint64_t integer, std::uint16_t exponent) {
+  return *calc::oracle::Parse(std::to_string(integer % 1000000000000) + "e-" +
+                              std::to_string(exponent % 12));
 }
 
-long double BuildNumber(std::uint8_t how, std::uint64_t integer, std::uint16_t exponent) {
+calc::Extended BuildNumber(std::uint8_t how, std::uint64_t integer, std::uint16_t exponent) {
   switch (how) {
-    case 0:  // anywhere in the extended range, overflow to infinity included
-      return std::ldexp(static_cast<long double>(integer), exponent % 32900 - 16500);
+    case 0: {  // anywhere in the extended range, subnormals included
+      const auto biased = static_cast<std::uint16_t>(exponent % 0x7FFF);
+      return calc::Extended::FromBits(biased, biased == 0 ? integer & ~calc::Extended::kIntegerBit
+                                                          : integer | calc::Extended::kIntegerBit);
+    }
     case 1:  // around the numbers a calculator shows
-      return std::ldexp(static_cast<long double>(integer), exponent % 160 - 130);
+      return calc::Extended::FromBits(
+          static_cast<std::uint16_t>(calc::Extended::kExponentBias - 70 + exponent % 140),
+          integer | calc::Extended::kIntegerBit);
     case 2:
       return TwelveDigitDecimal(integer, exponent);
     default:  // the same, stored as a double first
-      return static_cast<double>(TwelveDigitDecimal(integer, exponent));
+      return *calc::NearestDouble(TwelveDigitDecimal(integer, exponent));
   }
 }
 
@@ -50,17 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char separator = (data[0] & 1) != 0 ? '.' : ',';
   const std::string_view pattern =
       (data[0] & 2) != 0 ? calc::kTwoDecimalsPattern : calc::kWholeNumberPattern;
-  const long double magnitude = BuildNumber((data[0] >> 3) & 3, integer, exponent);
-  const long double value = (data[0] & 4) != 0 ? -magnitude : magnitude;
-
-  std::string text;
-  try {
-    text = calc::FormatNumber(pattern, value, separator);
-  } catch (const calc::FloatingPointFault&) {
-    if (std::isfinite(value)) std::abort();
-    return 0;
-  }
-  if (!std::isfinite(value)) std::abort();
-  if (!calc::reference::ReadsBackRounded(pattern, value, text, separator)) std::abort();
+  const calc::Extended magnitude =
+      BuildNumber(static_cast<std::uint8_t>((data[0] >> 3) & 3), integer, exponent);
+  const calc::Extended value = (data[0] & 4) != 0 ? magnitude.Negated() : magnitude;
+  const std::string text = calc::FormatNumber(pattern, value, separator);
+  if (!calc::oracle::ReadsBackRounded(pattern, value, text, separator)) std::abort();
   return 0;
 }

@@ -1,19 +1,19 @@
 // Any bytes as a field text. The first byte picks the separator (',' or '.'), the rest is
-// the text. ParseNumber must accept exactly the number grammar, give the C library's
-// correctly rounded value for what it accepts, and that value must read back from what
-// FormatNumber writes for it.
+// the text. ParseNumber must accept exactly the number grammar, give MPFR's correctly rounded
+// extended value for what it accepts (and refuse what lies beyond the range), and that value
+// must read back from what FormatNumber writes for it.
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <regex>
 #include <string>
 #include <string_view>
 
 #include "core/failures.h"
 #include "core/number_text.h"
-#include "number_text_reference.h"
+#include "tests/oracle/number_text_oracle.h"
 
 namespace {
 
@@ -44,17 +44,18 @@ bool FollowsGrammar(const std::string& text, char separator) {
          ExponentReadWhole(match[4].str());
 }
 
-long double ClassicValue(std::string text, char separator) {
+// MPFR's reading of the text with a point; empty beyond the extended range.
+std::optional<calc::Extended> OracleValue(std::string text, char separator) {
   for (char& c : text) {
     if (c == separator) c = '.';
   }
-  return calc::reference::ClassicStrtold(text);
+  return calc::oracle::Parse(text);
 }
 
-void CheckReadBack(long double value, char separator) {
+void CheckReadBack(calc::Extended value, char separator) {
   for (const std::string_view pattern : {calc::kTwoDecimalsPattern, calc::kWholeNumberPattern}) {
     const std::string written = calc::FormatNumber(pattern, value, separator);
-    if (!calc::reference::ReadsBackRounded(pattern, value, written, separator)) std::abort();
+    if (!calc::oracle::ReadsBackRounded(pattern, value, written, separator)) std::abort();
   }
 }
 
@@ -66,18 +67,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   const bool grammarChecked = text.size() <= kLongestGrammarCheck;
   const bool grammatical = grammarChecked && FollowsGrammar(text, separator);
-  long double value = 0;
+  calc::Extended value;
   try {
     value = calc::ParseNumber(text, separator);
   } catch (const calc::ConversionFailure& failure) {
     // The message is read as a C string, so it ends at a NUL byte of the text.
     const std::string message = "'" + text + "' is not a valid floating point value";
     if (failure.what() != message.substr(0, message.find('\0'))) std::abort();
-    if (grammatical && std::isfinite(ClassicValue(text, separator))) std::abort();
+    if (grammatical && OracleValue(text, separator)) std::abort();
     return 0;
   }
   if (grammarChecked && !grammatical) std::abort();
-  if (!std::isfinite(value) || value != ClassicValue(text, separator)) std::abort();
+  const std::optional<calc::Extended> expected = OracleValue(text, separator);
+  if (!expected || value != *expected) std::abort();
   CheckReadBack(value, separator);
   return 0;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds everything and runs every test: the normal build with
-# all tests (the real-display one included), the same tests under AddressSanitizer and UBSan,
+# all tests (the real-display one included), the core's tests and number vectors built for four
+# platforms and compared, the same tests under AddressSanitizer and UBSan,
 # short fuzzing runs, the packaging metadata checks and the .deb installed and started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,13 +14,16 @@ stage() {
 stage "Dependencies"
 scripts/install-deps.sh dpkg-dev desktop-file-utils appstream file python3 libxml2-utils \
   binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-  nsis wine wine64 xclip
+  nsis wine wine64 xclip libmpfr-dev g++-aarch64-linux-gnu qemu-user-static clang-14
 jobs=$(nproc)
 
 stage "Build and tests"
 cmake --preset test
 cmake --build --preset test -j "$jobs"
 ctest --preset test -j "$jobs"
+
+stage "Core on four platforms: x86-64, aarch64 (qemu-user), Windows (wine), 64-bit long double"
+JOBS="$jobs" bash scripts/core-four-ways.sh
 
 stage "Tests under AddressSanitizer and UBSan"
 cmake --preset sanitize

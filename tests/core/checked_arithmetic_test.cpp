@@ -3,27 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <cmath>
 #include <functional>
-#include <limits>
 #include <ostream>
 #include <string>
 
 #include "core/failures.h"
+#include "tests/core/extended_values.h"
 #include "tests/core/table_rows.h"
 
 namespace calc::checked {
 namespace {
 
-constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
-constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
+using testing::Bits;
+using testing::kLargestExtended;
+
+// DBL_MAX and a half and a quarter of its last unit above it.
+constexpr Extended kHalfUnitAboveLargestDouble = Bits(0x43FE, 0xFFFFFFFFFFFFFC00);
+constexpr Extended kQuarterUnitAboveLargestDouble = Bits(0x43FE, 0xFFFFFFFFFFFFFA00);
 const std::string kOverflow = "Floating point overflow";
 const std::string kDivisionByZero = "Floating point division by zero";
 const std::string kInvalid = "Invalid floating point operation";
 
 struct FaultCase {
   const char* name;
-  std::function<long double()> operation;
+  std::function<Extended()> operation;
   std::string message;
 };
 
@@ -33,28 +36,28 @@ void PrintTo(const FaultCase& row, std::ostream* out) {
 }
 
 const FaultCase kFaultCases[] = {
-    {"StoreBeyondDoubleRange", [] { return Store(2.0L * DBL_MAX); }, kOverflow},
-    {"StoreBelowDoubleRange", [] { return Store(-1E309L); }, kOverflow},
-    {"StoreHalfAnUlpAboveDoubleMaximum",
-     [] { return Store(DBL_MAX + std::ldexp(1.0L, DBL_MAX_EXP - DBL_MANT_DIG - 1)); }, kOverflow},
-    {"StoreNaN", [] { return Store(kNaN); }, kInvalid},
-    {"AddBeyondExtendedRange", [] { return Add(LDBL_MAX, LDBL_MAX); }, kOverflow},
-    {"MultiplyBeyondExtendedRange", [] { return Multiply(1E4000L, -1E4000L); }, kOverflow},
-    {"MultiplyZeroByInfinity", [] { return Multiply(0, kInfinity); }, kInvalid},
+    {"StoreBeyondDoubleRange", [] { return Store(2.0 * DBL_MAX); }, kOverflow},
+    {"StoreBelowDoubleRange", [] { return Store(-Bits(0x4401, 0xB201833B35D63F73)); }, kOverflow},
+    {"StoreHalfAnUlpAboveDoubleMaximum", [] { return Store(kHalfUnitAboveLargestDouble); },
+     kOverflow},
+    {"AddBeyondExtendedRange", [] { return Add(kLargestExtended, kLargestExtended); }, kOverflow},
+    {"MultiplyBeyondExtendedRange",
+     [] { return Multiply(Bits(0x73E6, 0xD1BA8323FE558C61), -Bits(0x73E6, 0xD1BA8323FE558C61)); },
+     kOverflow},
     {"DivideByZero", [] { return Divide(1, 0); }, kDivisionByZero},
-    {"DivideByNegativeZero", [] { return Divide(-5, -0.0L); }, kDivisionByZero},
+    {"DivideByNegativeZero", [] { return Divide(-5, -0.0); }, kDivisionByZero},
     {"DivideZeroByZero", [] { return Divide(0, 0); }, kInvalid},
-    {"DivideBeyondExtendedRange", [] { return Divide(1, 1E-4940L); }, kOverflow},
+    {"DivideBeyondExtendedRange", [] { return Divide(1, Bits(0x0000, 0x0000000663278E62)); },
+     kOverflow},
     {"ExpBeyondExtendedRange", [] { return Exp(11357); }, kOverflow},
-    {"ExpOfNaN", [] { return Exp(kNaN); }, kInvalid},
 };
 
 class FaultTable : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultTable, ThrowsTheFaultInsteadOfAnInfinityOrNaN) {
   try {
-    const long double result = GetParam().operation();
-    FAIL() << "no fault, got " << result;
+    const Extended result = GetParam().operation();
+    FAIL() << "no fault, got " << ::testing::PrintToString(result);
   } catch (const FloatingPointFault& fault) {
     EXPECT_EQ(fault.what(), GetParam().message);
   }
@@ -65,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, FaultTable, ::testing::ValuesIn(kFaultCases),
 
 struct ValueCase {
   const char* name;
-  std::function<long double()> operation;
-  long double expected;
+  std::function<Extended()> operation;
+  Extended expected;
 };
 
 void PrintTo(const ValueCase& row, std::ostream* out) {
@@ -75,15 +78,19 @@ void PrintTo(const ValueCase& row, std::ostream* out) {
 
 // Underflow is no fault: tiny results become subnormal or zero.
 const ValueCase kValueCases[] = {
-    {"StoreRoundsToNearestDouble", [] { return Store(0.1L); }, 0.1},
+    {"StoreRoundsToNearestDouble", [] { return Store(Bits(0x3FFB, 0xCCCCCCCCCCCCCCCD)); }, 0.1},
     {"StoreOfDoubleMaximum", [] { return Store(DBL_MAX); }, DBL_MAX},
-    {"StoreJustAboveDoubleMaximumRoundsDown",
-     [] { return Store(DBL_MAX + std::ldexp(1.0L, DBL_MAX_EXP - DBL_MANT_DIG - 2)); }, DBL_MAX},
-    {"StoreToSubnormal", [] { return Store(1E-320L); }, 1E-320},
-    {"StoreUnderflowsToZero", [] { return Store(1E-400L); }, 0},
-    {"MultiplyBeyondDoubleRangeStaysExtended", [] { return Multiply(1E300L, 1E300L); }, 1E600L},
-    {"MultiplyUnderflowsToZero", [] { return Multiply(1E-4000L, 1E-4000L); }, 0},
-    {"DivideExactly", [] { return Divide(1, 4); }, 0.25L},
+    {"StoreJustAboveDoubleMaximumRoundsDown", [] { return Store(kQuarterUnitAboveLargestDouble); },
+     DBL_MAX},
+    {"StoreToSubnormal", [] { return Store(Bits(0x3BD7, 0xFD00B897478238D1)); }, 1E-320},
+    {"StoreUnderflowsToZero", [] { return Store(Bits(0x3ACE, 0x95FE7E07C91EFAFA)); }, 0},
+    {"MultiplyBeyondDoubleRangeStaysExtended",
+     [] { return Multiply(Bits(0x43E3, 0xBF21E44003ACDD2D), Bits(0x43E3, 0xBF21E44003ACDD2D)); },
+     Bits(0x47C8, 0x8EB39714297EFB28)},
+    {"MultiplyUnderflowsToZero",
+     [] { return Multiply(Bits(0x0C17, 0x9C3D73864F3805C0), Bits(0x0C17, 0x9C3D73864F3805C0)); },
+     0},
+    {"DivideExactly", [] { return Divide(1, 4); }, 0.25},
     {"ExpUnderflowsToZero", [] { return Exp(-12000); }, 0},
     {"ExpOfZero", [] { return Exp(0); }, 1},
 };

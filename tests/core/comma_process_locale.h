@@ -20,9 +20,11 @@ class CommaProcessLocale {
       "run locale-gen)";
 
   CommaProcessLocale() {
+    // POSIX names, then Windows ones.
     for (const char* name :
          {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "it_IT.UTF-8", "it_IT.utf8",
-          "es_ES.UTF-8", "nl_NL.UTF-8", "pt_BR.UTF-8", "ru_RU.UTF-8", "de_DE", "fr_FR"}) {
+          "es_ES.UTF-8", "nl_NL.UTF-8", "pt_BR.UTF-8", "ru_RU.UTF-8", "de_DE", "fr_FR", "de-DE",
+          "German_Germany.1252", "fr-FR", "French_France.1252"}) {
       if (SwitchTo(name)) {
         switched_ = true;
         return;
@@ -38,11 +40,13 @@ class CommaProcessLocale {
   bool Switched() const { return switched_; }
 
  private:
+  // The C++ global locale switches the C library's too. Where the C++ library knows no named
+  // locales (MinGW's), the C library's alone is switched.
   static bool SwitchTo(const char* name) {
     try {
       std::locale::global(std::locale(name));
     } catch (const std::runtime_error&) {
-      return false;
+      if (std::setlocale(LC_ALL, name) == nullptr) return false;
     }
     return *std::localeconv()->decimal_point == ',';
   }

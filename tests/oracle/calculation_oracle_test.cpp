@@ -1,0 +1,100 @@
+// The calculation's factors against the same steps done by MPFR, each rounded to the extended
+// format and stored as a double where the calculation stores: every whole meter from 0 to
+// 10,000 and every cranking speed from 0 to 10,000 rpm under both laws, and the constants of the
+// laws against the decimals they stand for.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/altitude_conversion.h"
+#include "core/compensation.h"
+#include "core/empirical_laws.h"
+#include "core/number_text.h"
+#include "tests/core/extended_values.h"
+#include "tests/core/in_memory_form.h"
+#include "tests/oracle/extended_oracle.h"
+
+namespace calc {
+namespace {
+
+using testing::InMemoryForm;
+using testing::SameBits;
+
+Extended Decimal(const char* classicText) {
+  return *oracle::Parse(classicText);
+}
+
+double StoredByOracle(const std::optional<Extended>& value) {
+  return *oracle::Store(*value);
+}
+
+TEST(LawConstants, EachIsTheParseOfItsDecimal) {
+  const struct {
+    Extended constant;
+    const char* text;
+  } constants[] = {
+      {laws::kFeetPerMeter, "3.2808399"},       {laws::kAltitudeRatePerFoot, "-4.35184E-5"},
+      {laws::kAltitudeScale, "5.983051463"},    {laws::kAltitudeReference, "5.9"},
+      {laws::kSpeedLawA.Slope, "0.017455"},     {laws::kSpeedLawA.Intercept, "1.609091"},
+      {laws::kSpeedLawA.Reference, "5.9"},      {laws::kSpeedLawB.Slope, "0.019955"},
+      {laws::kSpeedLawB.Intercept, "3.493182"}, {laws::kSpeedLawB.Reference, "8.5"},
+      {kDisplayFeetPerMeter, "3.28084"},
+  };
+  for (const auto& [constant, text] : constants) {
+    EXPECT_TRUE(SameBits(constant, ParseNumber(text, '.'))) << text;
+    EXPECT_TRUE(SameBits(constant, Decimal(text))) << text;
+  }
+}
+
+class CalculationOracle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    compensation.ResetForNewWindow();
+    for (const char* face : {"Edit1", "Edit2", "Edit3"}) form.Type(face, "5");
+  }
+
+  InMemoryForm form;
+  Compensation compensation{form};
+};
+
+TEST_F(CalculationOracle, AltitudeFactorForEveryWholeMeter) {
+  const Extended feetPerMeter = Decimal("3.2808399");
+  const Extended rate = Decimal("-4.35184E-5");
+  const Extended scale = Decimal("5.983051463");
+  const Extended reference = Decimal("5.9");
+  for (int meters = 0; meters <= 10000; ++meters) {
+    form.Type("Edit4", std::to_string(meters));
+    compensation.Calculate();
+    const double feet = StoredByOracle(oracle::Product(feetPerMeter, Extended(meters)));
+    double factor = StoredByOracle(oracle::Exponential(*oracle::Product(rate, feet)));
+    factor = StoredByOracle(oracle::Quotient(*oracle::Product(scale, factor), reference));
+    factor = StoredByOracle(oracle::Quotient(1.0, factor));
+    ASSERT_EQ(compensation.State().Altitude, feet) << meters << " m";
+    ASSERT_EQ(compensation.State().AltitudeFactor, factor) << meters << " m";
+  }
+}
+
+TEST_F(CalculationOracle, SpeedFactorForEveryCrankingSpeedUnderBothLaws) {
+  const struct {
+    int engineRow;
+    const char* slope;
+    const char* intercept;
+    const char* reference;
+  } laws[] = {{0, "0.017455", "1.609091", "5.9"}, {9, "0.019955", "3.493182", "8.5"}};
+  for (const auto& law : laws) {
+    form.Select("ComboBox1", law.engineRow);
+    for (int rpm = 0; rpm <= 10000; ++rpm) {
+      form.Type("Edit10", std::to_string(rpm));
+      compensation.Calculate();
+      const auto linear =
+          oracle::Sum(*oracle::Product(Decimal(law.slope), Extended(rpm)), Decimal(law.intercept));
+      double factor = StoredByOracle(oracle::Quotient(*linear, Decimal(law.reference)));
+      factor = StoredByOracle(oracle::Quotient(1.0, factor));
+      ASSERT_EQ(compensation.State().SpeedFactor, factor) << rpm << " rpm, row " << law.engineRow;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace calc

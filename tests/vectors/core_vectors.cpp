@@ -1,0 +1,280 @@
+// Prints the core's answers to a fixed, reproducible set of questions through its public
+// interface only: calculations realistic and extreme, redisplays in every unit, the altitude
+// pair's conversions, parsing and writing at their edges, failures by their messages. Builds for
+// different compilers and processors must print the same bytes.
+//
+// Usage: core_vectors OUTPUT_FILE
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <initializer_list>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/altitude_conversion.h"
+#include "core/compensation.h"
+#include "core/number_text.h"
+#include "tests/core/in_memory_form.h"
+
+namespace {
+
+using calc::Compensation;
+using calc::Extended;
+using calc::testing::InMemoryForm;
+
+// splitmix64: the same numbers from every standard library.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t Next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
+  }
+  int Below(int bound) { return static_cast<int>(Next() % static_cast<std::uint64_t>(bound)); }
+  int Between(int low, int high) { return low + Below(high - low + 1); }
+
+ private:
+  std::uint64_t state_;
+};
+
+// Pieces joined by appending: GCC 12 at -O3 misreads "literal" + std::string as an overlapping
+// copy.
+std::string Join(std::initializer_list<std::string_view> pieces) {
+  std::string joined;
+  for (const std::string_view piece : pieces) joined.append(piece);
+  return joined;
+}
+
+std::string Hex(std::uint64_t bits, int width) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text(static_cast<std::size_t>(width), '0');
+  for (int i = width - 1; i >= 0; --i, bits >>= 4)
+    text[static_cast<std::size_t>(i)] = kDigits[bits & 15];
+  return text;
+}
+
+std::string Bits(double value) {
+  return Hex(std::bit_cast<std::uint64_t>(value), 16);
+}
+
+std::string Bits(Extended value) {
+  return Join({Hex(value.SignAndExponent(), 4), ":", Hex(value.Significand(), 16)});
+}
+
+// "<digits>[,<digits>]" with up to `decimals` decimals.
+std::string DecimalText(Random& random, int integerPart, int decimals, char separator) {
+  std::string text = std::to_string(integerPart);
+  const int shown = random.Below(decimals + 1);
+  if (shown > 0) {
+    text += separator;
+    for (int i = 0; i < shown; ++i) text += static_cast<char>('0' + random.Below(10));
+  }
+  return text;
+}
+
+// A field text anywhere: numbers of every size and shape, and texts that are no number.
+std::string AnyText(Random& random, char separator) {
+  static const std::array<const char*, 12> kOddTexts = {"",     " ",   "-",  "+",  ",",    "-,",
+                                                        "1,,0", "1.5", "E5", "1E", "0x10", " 7 "};
+  switch (random.Below(6)) {
+    case 0: {
+      std::string text = kOddTexts[static_cast<std::size_t>(random.Below(12))];
+      for (char& c : text) {
+        if (c == ',') c = separator;
+      }
+      return text;
+    }
+    case 1:
+      return Join({DecimalText(random, random.Between(0, 99999), 25, separator), "E",
+                   std::to_string(random.Between(-4960, 4940))});
+    case 2:
+      return Join({random.Below(2) == 0 ? "-" : "",
+                   DecimalText(random, random.Between(0, 999), 4, separator), "E",
+                   std::to_string(random.Between(-330, 330))});
+    default:
+      return Join({random.Below(4) == 0 ? "-" : "",
+                   DecimalText(random, random.Between(0, 1000000), 6, separator)});
+  }
+}
+
+class Printer {
+ public:
+  explicit Printer(const char* path) : out_(path, std::ios::binary) {}
+  bool Good() const { return out_.good(); }
+  void Line(const std::string& line) { out_ << line << '\n'; }
+
+ private:
+  std::ofstream out_;
+};
+
+std::string FieldTexts(const InMemoryForm& form) {
+  return Join(
+      {form.FieldText("Edit5"), "|", form.FieldText("Edit6"), "|", form.FieldText("Edit7")});
+}
+
+std::string StateBits(const calc::TCompensationState& state) {
+  return Join({Bits(state.Face1), " ", Bits(state.Face2), " ", Bits(state.Face3), " ",
+               Bits(state.Altitude), " ", Bits(state.AltitudeFactor), " ", Bits(state.Rpm), " ",
+               Bits(state.SpeedFactor), " ", Bits(state.Result1), " ", Bits(state.Result2), " ",
+               Bits(state.Result3)});
+}
+
+// Runs an operation and names its failure instead of its result when it throws.
+template <typename Operation>
+std::string Outcome(Operation operation) {
+  try {
+    return operation();
+  } catch (const std::exception& failure) {
+    return std::string("! ") + failure.what();
+  }
+}
+
+struct Inputs {
+  std::array<std::string, 3> faces;
+  std::string meters;
+  std::string rpm;
+  int engine;
+  int unit;
+  char separator;
+};
+
+void PrintCalculation(Printer& printer, const Inputs& in) {
+  InMemoryForm form;
+  Compensation compensation(form);
+  compensation.SetDecimalSeparator(in.separator);
+  compensation.ResetForNewWindow();
+  form.Type("Edit1", in.faces[0]);
+  form.Type("Edit2", in.faces[1]);
+  form.Type("Edit3", in.faces[2]);
+  form.Type("Edit4", in.meters);
+  form.Type("Edit10", in.rpm);
+  form.Select("ComboBox1", in.engine);
+  form.Select("ComboBox3", in.unit);
+  const std::string outcome = Outcome([&] {
+    compensation.SelectEngine(in.engine);
+    return std::string("ok");
+  });
+  printer.Line(Join({"calc ",     std::string_view(&in.separator, 1),
+                     " [",        in.faces[0],
+                     "][",        in.faces[1],
+                     "][",        in.faces[2],
+                     "] m[",      in.meters,
+                     "] rpm[",    in.rpm,
+                     "] engine ", std::to_string(in.engine),
+                     " unit ",    std::to_string(in.unit),
+                     " -> ",      outcome,
+                     " ",         FieldTexts(form),
+                     " ",         StateBits(compensation.State())}));
+  // The same results shown in every unit, the unit selector's "nothing" and one past the end too.
+  for (int unit = -1; unit <= 4; ++unit) {
+    form.Select("ComboBox3", unit);
+    compensation.ShowResultsIn(unit);
+    printer.Line(Join({"  unit ", std::to_string(unit), " ", FieldTexts(form)}));
+  }
+}
+
+void RealisticCalculations(Printer& printer, Random& random, int count) {
+  for (int i = 0; i < count; ++i) {
+    const char separator = random.Below(2) == 0 ? ',' : '.';
+    Inputs in;
+    for (std::string& face : in.faces) {
+      face = DecimalText(random, random.Between(60, 150), 2, separator);
+    }
+    in.meters = std::to_string(random.Between(0, 4500));
+    in.rpm = std::to_string(random.Between(120, 400));
+    in.engine = random.Between(-1, 9);
+    in.unit = random.Between(-1, 3);
+    in.separator = separator;
+    PrintCalculation(printer, in);
+  }
+}
+
+void ExtremeCalculations(Printer& printer, Random& random, int count) {
+  for (int i = 0; i < count; ++i) {
+    const char separator = random.Below(2) == 0 ? ',' : '.';
+    Inputs in;
+    for (std::string& face : in.faces) face = AnyText(random, separator);
+    in.meters = AnyText(random, separator);
+    in.rpm = AnyText(random, separator);
+    in.engine = random.Between(-1, 10);
+    in.unit = random.Between(-1, 4);
+    in.separator = separator;
+    PrintCalculation(printer, in);
+  }
+}
+
+void AltitudePairs(Printer& printer, Random& random) {
+  for (int whole = 0; whole <= 20000; ++whole) {
+    const std::string text = std::to_string(whole);
+    printer.Line(Join({"alt ", text, " m->ft ", calc::MetersTextToFeetText(text, ','), " ft->m ",
+                       calc::FeetTextToMetersText(text, ',')}));
+  }
+  for (int i = 0; i < 10000; ++i) {
+    const char separator = random.Below(2) == 0 ? ',' : '.';
+    const std::string text = AnyText(random, separator);
+    printer.Line(
+        Join({"alt ", std::string_view(&separator, 1), " [", text, "] m->ft ",
+              Outcome([&] { return calc::MetersTextToFeetText(text, separator); }), " ft->m ",
+              Outcome([&] { return calc::FeetTextToMetersText(text, separator); })}));
+  }
+}
+
+std::string WrittenBothWays(Extended value, char separator) {
+  return Join({"[", calc::FormatNumber(calc::kTwoDecimalsPattern, value, separator), "][",
+               calc::FormatNumber(calc::kWholeNumberPattern, value, separator), "]"});
+}
+
+void ParseAndWrite(Printer& printer, Random& random) {
+  for (int i = 0; i < 20000; ++i) {
+    const char separator = random.Below(2) == 0 ? ',' : '.';
+    const std::string text = AnyText(random, separator);
+    const std::string outcome = Outcome([&] {
+      const Extended value = calc::ParseNumber(text, separator);
+      return Join({Bits(value), " ", WrittenBothWays(value, separator)});
+    });
+    printer.Line(Join({"parse ", std::string_view(&separator, 1), " [", text, "] ", outcome}));
+  }
+  // Values with random bits over the whole range, and next to the written patterns' ties.
+  for (int i = 0; i < 15000; ++i) {
+    const auto exponent = static_cast<std::uint16_t>(i % 3 == 0 ? random.Below(0x10000)
+                                                                : 0x3FF0 + random.Below(0x50));
+    const Extended value = Extended::FromBits(
+        static_cast<std::uint16_t>(exponent == 0x7FFF || exponent == 0xFFFF ? 0x7FFE : exponent),
+        random.Next() | (exponent % 0x8000 == 0 ? 0 : Extended::kIntegerBit));
+    printer.Line(Join({"write ", Bits(value), " ", WrittenBothWays(value, ',')}));
+  }
+  for (int i = 0; i < 15000; ++i) {
+    const std::string tie =
+        Join({std::to_string(random.Between(0, 99999)), ",5", random.Below(2) == 0 ? "" : "E-2"});
+    const Extended value = calc::ParseNumber(tie, ',');
+    for (const int units : {-1, 0, 1}) {
+      const Extended near = Extended::FromBits(
+          value.SignAndExponent(), value.Significand() + static_cast<std::uint64_t>(units));
+      printer.Line(
+          Join({"tie ", tie, " ", std::to_string(units), " ", WrittenBothWays(near, '.')}));
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: core_vectors OUTPUT_FILE\n";
+    return 2;
+  }
+  Printer printer(argv[1]);
+  Random random(20261215);
+  RealisticCalculations(printer, random, 6000);
+  ExtremeCalculations(printer, random, 3000);
+  AltitudePairs(printer, random);
+  ParseAndWrite(printer, random);
+  return printer.Good() ? 0 : 1;
+}
