@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "core/compensation.h"
+#include "compensation.h"
 #include "tests/core/in_memory_form.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/number_text.h"
+#include "number_text.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <optional>
 
-#include "core/extended.h"
+#include "extended.h"
 #include "tests/oracle/extended_oracle.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/number_text.h"
+#include "number_text.h"
 #include "tests/oracle/number_text_oracle.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/failures.h"
-#include "core/number_text.h"
+#include "failures.h"
+#include "number_text.h"
 #include "tests/oracle/number_text_oracle.h"
 
 namespace {

@@ -4,14 +4,14 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include "altitude_conversion.h"
 #include "button_picture.h"
 #include "colour_pairs.h"
-#include "core/altitude_conversion.h"
-#include "core/engine_models.h"
-#include "core/field_names.h"
-#include "core/pressure_units.h"
 #include "desktop_platform.h"
+#include "engine_models.h"
+#include "field_names.h"
 #include "font_setup.h"
+#include "pressure_units.h"
 #include "selector_setup.h"
 #include "selector_typing.h"
 #include "site_address.h"

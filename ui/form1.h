@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/compensation.h"
+#include "compensation.h"
 #include "message_boxes.h"
 #include "qt_form_access.h"
 

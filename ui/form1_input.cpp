@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include "core/altitude_conversion.h"
-#include "core/field_names.h"
+#include "altitude_conversion.h"
 #include "field_input_rules.h"
+#include "field_names.h"
 #include "form1.h"
 #include "keyboard_focus_select_all.h"
 #include "typed_character_filter.h"

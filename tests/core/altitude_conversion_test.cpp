@@ -1,11 +1,11 @@
-#include "core/altitude_conversion.h"
+#include "altitude_conversion.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "core/failures.h"
+#include "failures.h"
 #include "tests/core/table_rows.h"
 
 namespace calc {

@@ -1,4 +1,4 @@
-#include "core/checked_arithmetic.h"
+#include "checked_arithmetic.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/failures.h"
+#include "failures.h"
 #include "tests/core/extended_values.h"
 #include "tests/core/table_rows.h"
 

@@ -1,4 +1,4 @@
-#include "core/compensation.h"
+#include "compensation.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/failures.h"
+#include "failures.h"
 #include "tests/core/comma_process_locale.h"
 #include "tests/core/in_memory_form.h"
 #include "tests/core/table_rows.h"

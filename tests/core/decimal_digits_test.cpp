@@ -1,4 +1,4 @@
-#include "core/decimal_digits.h"
+#include "decimal_digits.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <iomanip>
 #include <ostream>
 
-#include "core/extended.h"
+#include "extended.h"
 
 namespace calc {
 

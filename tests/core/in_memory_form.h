@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/form_access.h"
+#include "form_access.h"
 
 namespace calc::testing {
 

@@ -1,4 +1,4 @@
-#include "core/number_text.h"
+#include "number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/failures.h"
+#include "failures.h"
 #include "tests/core/comma_process_locale.h"
 #include "tests/core/extended_values.h"
 #include "tests/core/table_rows.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/extended.h"
+#include "extended.h"
 #include "tests/core/extended_values.h"
 #include "tests/core/table_rows.h"
 #include "tests/oracle/extended_oracle.h"

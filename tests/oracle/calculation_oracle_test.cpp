@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "core/altitude_conversion.h"
-#include "core/compensation.h"
-#include "core/empirical_laws.h"
-#include "core/number_text.h"
+#include "altitude_conversion.h"
+#include "compensation.h"
+#include "empirical_laws.h"
+#include "number_text.h"
 #include "tests/core/extended_values.h"
 #include "tests/core/in_memory_form.h"
 #include "tests/oracle/extended_oracle.h"

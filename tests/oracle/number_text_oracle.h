@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/number_text.h"
+#include "number_text.h"
 #include "tests/oracle/extended_oracle.h"
 
 namespace calc::oracle {

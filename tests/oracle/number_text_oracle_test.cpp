@@ -18,9 +18,9 @@
 #include <tuple>
 #include <vector>
 
-#include "core/decimal_digits.h"
-#include "core/failures.h"
-#include "core/number_text.h"
+#include "decimal_digits.h"
+#include "failures.h"
+#include "number_text.h"
 #include "tests/core/comma_process_locale.h"
 #include "tests/core/extended_values.h"
 #include "tests/oracle/extended_oracle.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <random>
 
-#include "core/extended.h"
+#include "extended.h"
 
 namespace calc::oracle {
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/altitude_conversion.h"
-#include "core/compensation.h"
-#include "core/number_text.h"
+#include "altitude_conversion.h"
+#include "compensation.h"
+#include "number_text.h"
 #include "tests/core/in_memory_form.h"
 
 namespace {

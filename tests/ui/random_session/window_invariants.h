@@ -8,8 +8,8 @@
 #include <exception>
 
 #include "application_title.h"
-#include "core/engine_models.h"
-#include "core/number_text.h"
+#include "engine_models.h"
+#include "number_text.h"
 #include "support/modal_box_watcher.h"
 
 namespace orbelin::test {
