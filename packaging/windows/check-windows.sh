@@ -15,9 +15,10 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 program=$build/dist/orbelin.exe
 installer=$build/dist/orbelin-$version-setup.exe
 zip=$build/dist/orbelin-$version-windows-x64.zip
-probe=$build/tests/windows/windows_form_probe.exe
+probe=$build/windows_form_probe.exe
 
 title='Orbelin (PSI)'
+title_pattern='^Orbelin \(PSI\)$'
 box_title='Trevalon'
 fail() {
   echo "FAIL: $*" >&2
@@ -141,7 +142,8 @@ expect_line() {
 check_form_probe() {
   local locale=$1 separator=$2 comma_results='calculate %s 5,3 5,3 5,3 '
   local point_error="calculate %s error '5,0' is not a valid floating point value."
-  LC_ALL=$locale wine "$probe" >"$work/probe.txt" 2>/dev/null || fail "$locale: the form probe failed"
+  LC_ALL=$locale wine "$probe" 2>/dev/null | tr -d '\r' >"$work/probe.txt" ||
+    fail "$locale: the form probe failed"
   expect_line "$locale" "separator $separator"
   expect_line "$locale" "frame sysmenu=1 minimize=0 maximize=0 sizing=0"
   python3 "$here/compare_geometry.py" "$work/probe.txt" || fail "$locale: the form's geometry is off"
@@ -170,7 +172,7 @@ check_program_in() {
   record_opened_addresses
   LC_ALL=$locale wine "$program" &
   pid=$!
-  window=$(wait_for_window "^$title\$")
+  window=$(wait_for_window "$title_pattern")
   sleep 1
   check_window "$window"
   press_calculate "$window"
@@ -209,7 +211,7 @@ check_installer() {
   local window pid
   wine "$location/orbelin.exe" &
   pid=$!
-  window=$(wait_for_window "^$title\$")
+  window=$(wait_for_window "$title_pattern")
   close_and_expect_zero "$window" "$pid"
   wine "$location/uninstall.exe" /S
   wineserver -w

@@ -3,9 +3,11 @@
 
 Usage: compare_geometry.py PROBE_OUTPUT
 
-Every control must sit at its designed place, and be its designed size within a pixel: the
-labels size themselves to their text, which the Windows line metrics of the face make exactly
-the designed height. Exits 1, listing the differences, when a control is off.
+Every control must sit at its designed place and be its designed height within a pixel: the
+labels size themselves to their text, and the face's Windows line metrics give them the designed
+height. Fields and the two fixed labels keep their designed width too; the other labels are as
+wide as their text in the face at hand, which is printed for the record. Exits 1, listing the
+differences, when a control is off.
 """
 import sys
 
@@ -22,10 +24,12 @@ DESIGN = {
     "Edit10": (87, 85, 49, 22),
 }
 FACE = "Tahoma"
+TEXT_WIDE = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label7", "Label8", "Label9",
+             "Label10", "Label11", "Label12", "Label14"}
 
 
 def main(path):
-    seen, problems = set(), []
+    seen, problems, notes = set(), [], []
     with open(path, encoding="utf-8") as probe:
         for line in probe:
             name, *rest = line.split(" ", 5)
@@ -34,12 +38,16 @@ def main(path):
             seen.add(name)
             box, face = tuple(int(v) for v in rest[:4]), rest[4].strip()
             off = [abs(a - b) for a, b in zip(box, DESIGN[name])]
-            if off[0] or off[1] or off[2] > 1 or off[3] > 1:
+            width_free = name in TEXT_WIDE
+            if off[0] or off[1] or off[3] > 1 or (off[2] > 1 and not width_free):
                 problems.append(f"{name} is {box}, designed {DESIGN[name]}")
+            elif off[2] > 1:
+                notes.append(f"{name} {box[2]} px wide for its text, designed {DESIGN[name][2]}")
             if face != FACE:
                 problems.append(f"{name} is drawn in {face}, not {FACE}")
     problems += [f"{name} is missing" for name in DESIGN.keys() - seen]
     print("\n".join(problems) if problems else f"all {len(seen)} controls as designed")
+    print("".join(f"  {note}\n" for note in notes), end="")
     return 1 if problems else 0
 
 

@@ -84,5 +84,7 @@ int main(int argc, char** argv) {
   ChangeRegionalSeparator(window, separator == ',' ? L"." : L",");
   out << "separator-after-change " << orbelin::UserDecimalSeparator() << '\n';
   ReportCalculate(window, "after-change");
+  // The user's setting as it was found.
+  ChangeRegionalSeparator(window, separator == ',' ? L"," : L".");
   return 0;
 }
