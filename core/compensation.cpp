@@ -27,14 +27,18 @@ constexpr std::array kStoredReadings{&TCompensationState::Face1, &TCompensationS
 constexpr std::array kStoredResults{&TCompensationState::Result1, &TCompensationState::Result2,
                                     &TCompensationState::Result3};
 
+// The table's row at a selector's index, or nullptr where the index names none (-1 when no
+// entry is selected).
 template <typename Table>
-bool IsRowOf(const Table& table, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < table.size();
+const typename Table::value_type* RowOf(const Table& table, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= table.size()) return nullptr;
+  return &table[static_cast<std::size_t>(index)];
 }
 
 // The engine selector's row decides the law; no selection means the common law A.
 const TSpeedLawCoefficients& SpeedLawOfEngineRow(int row) {
-  const bool lawB = IsRowOf(EngineModels, row) && EngineModels[row].SpeedLaw == TSpeedLaw::B;
+  const TEngineModel* engine = RowOf(EngineModels, row);
+  const bool lawB = engine != nullptr && engine->SpeedLaw == TSpeedLaw::B;
   return lawB ? laws::kSpeedLawB : laws::kSpeedLawA;
 }
 
@@ -58,16 +62,17 @@ void Compensation::Calculate() {
 }
 
 void Compensation::SelectEngine(int index) {
-  if (IsRowOf(EngineModels, index)) {
-    state_.RatioFactor = EngineModels[index].RatioFactor;
-    form_.SetFieldText(fields::kCompressionRatio, std::string(EngineModels[index].RatioText));
+  if (const TEngineModel* engine = RowOf(EngineModels, index)) {
+    state_.RatioFactor = engine->RatioFactor;
+    form_.SetFieldText(fields::kCompressionRatio, std::string(engine->RatioText));
   }
   Calculate();
 }
 
 void Compensation::ShowResultsIn(int index) {
-  if (!IsRowOf(PressureUnits, index)) return;
-  const double factor = PressureUnits[index].Factor;
+  const TPressureUnit* unit = RowOf(PressureUnits, index);
+  if (unit == nullptr) return;
+  const double factor = unit->Factor;
   for (std::size_t face = 0; face < kStoredResults.size(); ++face) {
     const Extended shown = Multiply(state_.*kStoredResults[face], factor);
     form_.SetFieldText(fields::kFaceResults[face],
