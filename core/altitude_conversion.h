@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "extended.h"
+#include "numeric/extended.h"
 
 namespace calc {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "extended.h"
+#include "numeric/extended.h"
 
 namespace calc::checked {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "compensation_state.h"
-#include "extended.h"
 #include "form_access.h"
+#include "numeric/extended.h"
 
 namespace calc {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "extended.h"
+#include "numeric/extended.h"
 
 namespace calc::laws {
 

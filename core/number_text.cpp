@@ -4,10 +4,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "decimal_digits.h"
-#include "decimal_parsing.h"
 #include "failures.h"
 #include "number_grammar.h"
+#include "numeric/decimal_digits.h"
+#include "numeric/decimal_parsing.h"
 
 namespace calc {
 namespace {

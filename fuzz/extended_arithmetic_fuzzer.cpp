@@ -11,8 +11,8 @@
 #include <cstring>
 #include <optional>
 
-#include "extended.h"
-#include "tests/oracle/extended_oracle.h"
+#include "numeric/extended.h"
+#include "tests/numeric/oracle/extended_oracle.h"
 
 namespace {
 

@@ -61,7 +61,7 @@ run_tests() {
   local run
   run=$(runner "$way")
   local total=0
-  for program in "$root/$way"/tests/core/*_test "$root/$way"/tests/core/*_test.exe; do
+  for program in "$root/$way"/tests/{numeric,core}/*_test{,.exe}; do
     [[ -f $program ]] || continue
     local log=$root/$way/$(basename "$program").log
     if ! $run "$program" --gtest_brief=1 >"$log" 2>&1; then

@@ -8,8 +8,8 @@
 
 #include "failures.h"
 #include "tests/core/comma_process_locale.h"
-#include "tests/core/extended_values.h"
 #include "tests/core/table_rows.h"
+#include "tests/numeric/extended_values.h"
 
 namespace calc {
 namespace {

@@ -11,9 +11,9 @@
 #include "compensation.h"
 #include "empirical_laws.h"
 #include "number_text.h"
-#include "tests/core/extended_values.h"
 #include "tests/core/in_memory_form.h"
-#include "tests/oracle/extended_oracle.h"
+#include "tests/numeric/extended_values.h"
+#include "tests/numeric/oracle/extended_oracle.h"
 
 namespace calc {
 namespace {

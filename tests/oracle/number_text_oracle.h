@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "number_text.h"
-#include "tests/oracle/extended_oracle.h"
+#include "tests/numeric/oracle/extended_oracle.h"
 
 namespace calc::oracle {
 

@@ -1,4 +1,4 @@
-#include "approximate_decimal.h"
+#include "numeric/approximate_decimal.h"
 
 namespace calc {
 namespace {

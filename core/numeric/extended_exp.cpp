@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "extended.h"
-#include "fixed_point.h"
+#include "numeric/extended.h"
+#include "numeric/fixed_point.h"
 
 namespace calc {
 namespace {

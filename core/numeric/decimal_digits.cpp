@@ -1,9 +1,9 @@
-#include "decimal_digits.h"
+#include "numeric/decimal_digits.h"
 
 #include <optional>
 
-#include "approximate_decimal.h"
-#include "big_integer.h"
+#include "numeric/approximate_decimal.h"
+#include "numeric/big_integer.h"
 
 namespace calc {
 namespace {
@@ -27,8 +27,7 @@ DecimalDigits CarryIntoNextDecade(std::uint64_t significand, int exponent) {
   return {significand, exponent};
 }
 
-// ---- Exact integer scaling, for magnitudes from about 1E-10 to 1E18, the numbers the
-// calculator writes
+// ---- Exact integer scaling, for magnitudes from about 1E-10 to 1E18
 
 // floor(magnitude * 10^scale), and how the dropped fraction compares with one half.
 struct ScaledMagnitude {

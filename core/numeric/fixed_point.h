@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "uint128.h"
+#include "numeric/uint128.h"
 
 namespace calc {
 

@@ -1,8 +1,8 @@
-#include "decimal_digits.h"
+#include "numeric/decimal_digits.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/core/extended_values.h"
+#include "tests/numeric/extended_values.h"
 
 namespace calc {
 namespace {

@@ -7,7 +7,7 @@
 #include <iomanip>
 #include <ostream>
 
-#include "extended.h"
+#include "numeric/extended.h"
 
 namespace calc {
 

@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <optional>
 
-#include "uint128.h"
+#include "numeric/uint128.h"
 
 namespace calc {
 
 // A number in the 80-bit extended binary format: a sign, a 15-bit biased exponent and a 64-bit
 // significand with an explicit integer bit, with that format's range (about 3.65E-4951 to
-// 1.19E4932) and its gradual underflow. Every in-step value of the calculation is one of these,
-// and every operation on them is defined bit for bit here, never by the compiler's or the
-// processor's own long double, so the digits are the same everywhere.
+// 1.19E4932) and its gradual underflow. Every operation on them is defined bit for bit here,
+// never by the compiler's or the processor's own long double, so the digits are the same
+// everywhere.
 //
 // The type holds finite numbers only: a result beyond the range is reported by the operation
 // that would produce it, so no infinity or NaN can ever be kept.

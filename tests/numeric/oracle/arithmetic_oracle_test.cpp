@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "extended.h"
-#include "tests/core/extended_values.h"
+#include "numeric/extended.h"
 #include "tests/core/table_rows.h"
-#include "tests/oracle/extended_oracle.h"
-#include "tests/oracle/random_extended.h"
+#include "tests/numeric/extended_values.h"
+#include "tests/numeric/oracle/extended_oracle.h"
+#include "tests/numeric/oracle/random_extended.h"
 
 namespace calc {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "extended.h"
-#include "powers.h"
+#include "numeric/extended.h"
+#include "numeric/powers.h"
 
 namespace calc {
 

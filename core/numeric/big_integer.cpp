@@ -1,4 +1,4 @@
-#include "big_integer.h"
+#include "numeric/big_integer.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "uint128.h"
+#include "numeric/uint128.h"
 
 namespace calc {
 

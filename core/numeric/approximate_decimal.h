@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uint128.h"
+#include "numeric/uint128.h"
 
 namespace calc {
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "extended.h"
+#include "numeric/extended.h"
 
 // MPFR takes 64-bit integers as unsigned long, which is that wide on the hosts it runs on.
 static_assert(sizeof(unsigned long) == 8);

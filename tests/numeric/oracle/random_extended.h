@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <random>
 
-#include "extended.h"
+#include "numeric/extended.h"
 
 namespace calc::oracle {
 

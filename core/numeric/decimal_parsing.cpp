@@ -1,4 +1,4 @@
-#include "decimal_parsing.h"
+#include "numeric/decimal_parsing.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "approximate_decimal.h"
-#include "big_integer.h"
-#include "powers.h"
+#include "numeric/approximate_decimal.h"
+#include "numeric/big_integer.h"
+#include "numeric/powers.h"
 
 namespace calc {
 namespace {
