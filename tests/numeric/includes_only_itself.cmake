@@ -1,0 +1,16 @@
+# Fails when a file of the numeric layer (LAYER) includes a project header from outside it.
+# Standard headers (<...>) are allowed; project headers must be named "numeric/...".
+file(GLOB layer_files ${LAYER}/*.h ${LAYER}/*.cpp)
+set(outside "")
+foreach(layer_file IN LISTS layer_files)
+  file(STRINGS ${layer_file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(include IN LISTS includes)
+    if(NOT include MATCHES "\"numeric/[^/\"]+\"")
+      string(APPEND outside "\n  ${layer_file}: ${include}")
+    endif()
+  endforeach()
+endforeach()
+if(outside)
+  message(FATAL_ERROR "The numeric layer includes headers from outside it:${outside}")
+endif()
+message(STATUS "${LAYER}: includes only itself")
