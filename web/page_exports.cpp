@@ -95,9 +95,8 @@ const char* orbelin_calculate(const char* request) {
 
 // "converted" and the other field's text, or "failed" and the message.
 const char* orbelin_convert_altitude(const char* text, char separator, int toFeet) {
-  const AltitudeOutcome outcome = toFeet != 0
-                                      ? orbelin::web::ConvertMetersToFeet(text, separator)
-                                      : orbelin::web::ConvertFeetToMeters(text, separator);
+  const AltitudeOutcome outcome = toFeet != 0 ? orbelin::web::ConvertMetersToFeet(text, separator)
+                                              : orbelin::web::ConvertFeetToMeters(text, separator);
   if (outcome.converted) return Answer({"converted", outcome.text});
   return Answer({"failed", outcome.message});
 }

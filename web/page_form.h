@@ -38,7 +38,7 @@ class PageForm : public calc::FormAccess {
 
  private:
   std::map<std::string, std::string, std::less<>> texts_{
-      {"Edit1", ""}, {"Edit2", ""}, {"Edit3", ""}, {"Edit4", ""}, {"Edit5", "0.0"},
+      {"Edit1", ""},    {"Edit2", ""},    {"Edit3", ""}, {"Edit4", ""}, {"Edit5", "0.0"},
       {"Edit6", "0.0"}, {"Edit7", "0.0"}, {"Edit8", ""}, {"Edit10", ""}};
   std::map<std::string, int, std::less<>> indices_{{"ComboBox1", 0}, {"ComboBox3", 0}};
   mutable std::string lastRead_;
