@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Builds the core's tests and the vector driver (tests/vectors) four ways and runs them: GCC on
-# this x86-64 machine; GCC for aarch64, run under qemu-user; MinGW-w64 for Windows x86-64, run
-# under wine; Clang with a 64-bit long double. Every test must pass, none skipped, and the four
-# driver outputs must be byte-identical. Only the core is built, never the window.
-# Usage: scripts/core-four-ways.sh   (JOBS=n to change the build parallelism, default 2)
+# Builds the core's tests and the vector driver (tests/vectors) for every platform the core runs
+# on and runs them: GCC on this x86-64 machine; GCC for aarch64, run under qemu-user; MinGW-w64
+# for Windows x86-64, run under wine; Clang with a 64-bit long double; emscripten for wasm32 (the
+# web page's platform), run under node. Every test must pass, none skipped, and all driver
+# outputs must be byte-identical. Only the core is built, never the window.
+# Usage: scripts/core-on-every-platform.sh   (JOBS=n to change the build parallelism, default 2;
+#        WAYS="native wasm32" for some platforms only, native first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-root=$PWD/build/four-ways
+root=$PWD/build/every-platform
 jobs=${JOBS:-2}
-ways=(native aarch64 windows clang-long-double-64)
+read -r -a ways <<<"${WAYS:-native aarch64 windows clang-long-double-64 wasm32}"
 
 common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DORBELIN_BUILD_UI=OFF -DORBELIN_BUILD_BENCHMARKS=OFF
   -DCMAKE_DISABLE_FIND_PACKAGE_PkgConfig=ON)
@@ -38,6 +40,13 @@ configure() {
       cmake -S . -B "$dir" "${common[@]}" "${from_source[@]}" -DCMAKE_CXX_COMPILER=clang++-14 \
         -DCMAKE_CXX_FLAGS=-mlong-double-64
       ;;
+    wasm32)
+      # The programs write their files through node's own file system.
+      cmake -S . -B "$dir" "${common[@]}" "${from_source[@]}" -Dgtest_disable_pthreads=ON \
+        -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+        -DCMAKE_CXX_FLAGS=-fwasm-exceptions \
+        "-DCMAKE_EXE_LINKER_FLAGS=-fwasm-exceptions -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1"
+      ;;
   esac
 }
 
@@ -46,11 +55,15 @@ runner() {
   case $1 in
     aarch64) echo "qemu-aarch64-static -L /usr/aarch64-linux-gnu" ;;
     windows) echo "wine" ;;
+    # Node's own fetch would take the place of emscripten's file loading.
+    wasm32) echo "node --no-experimental-fetch" ;;
     *) echo "" ;;
   esac
 }
 
 mkdir -p "$root"
+# Debian's emscripten finds its JavaScript tools (acorn) there.
+export NODE_PATH=/usr/share/nodejs
 wine_prefix=$(mktemp -d)
 trap 'rm -rf "$wine_prefix"' EXIT
 export WINEPREFIX=$wine_prefix WINEDEBUG=-all
@@ -61,7 +74,7 @@ run_tests() {
   local run
   run=$(runner "$way")
   local total=0
-  for program in "$root/$way"/tests/core/*_test "$root/$way"/tests/core/*_test.exe; do
+  for program in "$root/$way"/tests/core/*_test{,.exe,.js}; do
     [[ -f $program ]] || continue
     local log=$root/$way/$(basename "$program").log
     if ! $run "$program" --gtest_brief=1 >"$log" 2>&1; then
@@ -91,7 +104,7 @@ for way in "${ways[@]}"; do
   cmake --build "$root/$way" -j "$jobs"
   run_tests "$way"
   driver=$root/$way/tests/vectors/core_vectors
-  [[ -f $driver ]] || driver=$driver.exe
+  [[ -f $driver ]] || driver=$(ls "$driver".exe "$driver".js 2>/dev/null)
   (cd "$root" && $(runner "$way") "$driver" "$way.vectors")
   echo "$way: $(wc -l <"$root/$way.vectors") lines, $((SECONDS - start)) s"
 done
@@ -105,4 +118,4 @@ for way in "${ways[@]:1}"; do
     exit 1
   fi
 done
-echo "All four outputs are byte-identical."
+echo "All ${#ways[@]} outputs are byte-identical."
