@@ -180,12 +180,18 @@ async function checkInputRules(browser, url) {
   await context.close();
 }
 
-// After one visit the page opens and calculates with the server stopped and the browser offline.
+// The browser offers to install the page, and after one visit it opens and calculates with the
+// server stopped and the browser offline.
 async function checkOffline(browser, site) {
   const server = await serveFolder(site);
   const { context, page } = await openPage(browser, server.url, { locale: "it-IT" });
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const browserSession = await context.newCDPSession(page);
+  // The test's browser profile is a private one, where no page can be installed.
+  const errors = (await browserSession.send("Page.getInstallabilityErrors")).installabilityErrors
+    .filter((error) => error.errorId !== "in-incognito");
+  check(errors.length === 0, `installable: ${JSON.stringify(errors)}`);
   await server.stop();
   await context.setOffline(true);
   await page.reload();
