@@ -180,6 +180,25 @@ async function checkInputRules(browser, url) {
   await context.close();
 }
 
+// A failed calculation keeps the last good results on show, marked as not current, and a unit
+// picked meanwhile shows them in that unit, as the window's unit change does before it
+// recalculates.
+async function checkStaleResults(browser, url) {
+  const { context, page } = await openPage(browser, url, { locale: "it-IT" });
+  const shown = () => Promise.all([1, 2, 3].map((face) => page.textContent(`#result${face}`)));
+  const stale = () => page.evaluate(() => document.getElementById("results").classList.contains("stale"));
+  for (const [face, text] of ["5", "6", "7"].entries()) await typeInto(page, `face${face + 1}`, text);
+  check(JSON.stringify(await shown()) === '["5,3","6,36","7,42"]' && !(await stale()), "good results are current");
+  await typeInto(page, "face2", "6x");
+  check(await page.textContent("#face2-message") === "'6x' is not a valid floating point value.", "the refused reading is named under its field");
+  check(JSON.stringify(await shown()) === '["5,3","6,36","7,42"]' && (await stale()), "the last good results stay, marked stale");
+  await page.selectOption("#unit", { index: 1 });
+  check(JSON.stringify(await shown()) === '["36,54","43,85","51,16"]' && (await stale()), "stale results follow the unit");
+  await typeInto(page, "face2", "6");
+  check(JSON.stringify(await shown()) === '["36,54","43,85","51,16"]' && !(await stale()), "a readable text makes them current again");
+  await context.close();
+}
+
 // The browser offers to install the page, and after one visit it opens and calculates with the
 // server stopped and the browser offline.
 async function checkOffline(browser, site) {
@@ -246,6 +265,7 @@ try {
     (await compareSession(browser, server.url, "it-IT", ",", 1)) + (await compareSession(browser, server.url, "en-US", ".", 2)));
   console.log(`${compared} cases typed into the page and compared with the native core`);
   await timed("input rules", () => checkInputRules(browser, server.url));
+  await timed("stale results", () => checkStaleResults(browser, server.url));
   await timed("offline", () => checkOffline(browser, site));
   await timed("accessibility", () => checkAccessibility(browser, server.url));
   await timed("screenshots", () => saveScreenshots(browser, server.url));
