@@ -68,16 +68,27 @@ wine_prefix=$(mktemp -d)
 trap 'rm -rf "$wine_prefix"' EXIT
 export WINEPREFIX=$wine_prefix WINEDEBUG=-all
 
+# What a platform cannot run. Emscripten's C library knows no locale but C and POSIX, so there
+# is no comma process locale whose influence the core must resist.
+excluded_tests() {
+  case $1 in
+    wasm32) echo "-*.SameUnderACommaProcessLocale/*:CommaLocaleTest.*" ;;
+    *) echo "" ;;
+  esac
+}
+
 # Runs every core test program of one build: all must pass and none may skip.
 run_tests() {
   local way=$1
   local run
   run=$(runner "$way")
+  local filter
+  filter=$(excluded_tests "$way")
   local total=0
   for program in "$root/$way"/tests/core/*_test{,.exe,.js}; do
     [[ -f $program ]] || continue
     local log=$root/$way/$(basename "$program").log
-    if ! $run "$program" --gtest_brief=1 >"$log" 2>&1; then
+    if ! $run "$program" --gtest_brief=1 ${filter:+--gtest_filter="$filter"} >"$log" 2>&1; then
       cat "$log"
       echo "$way: $(basename "$program") failed" >&2
       return 1
@@ -91,7 +102,7 @@ run_tests() {
     count=$(tr -d '\r' <"$log" | sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p')
     total=$((total + count))
   done
-  echo "$way: $total core tests passed"
+  echo "$way: $total core tests passed${filter:+ (not run: $filter)}"
 }
 
 for way in "${ways[@]}"; do
@@ -103,8 +114,9 @@ for way in "${ways[@]}"; do
   }
   cmake --build "$root/$way" -j "$jobs"
   run_tests "$way"
-  driver=$root/$way/tests/vectors/core_vectors
-  [[ -f $driver ]] || driver=$(ls "$driver".exe "$driver".js 2>/dev/null)
+  for driver in "$root/$way"/tests/vectors/core_vectors{,.exe,.js}; do
+    [[ -f $driver ]] && break
+  done
   (cd "$root" && $(runner "$way") "$driver" "$way.vectors")
   echo "$way: $(wc -l <"$root/$way.vectors") lines, $((SECONDS - start)) s"
 done
