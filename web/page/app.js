@@ -2,8 +2,8 @@
 // the core (orbelin.wasm); this file only moves texts between the fields and the core.
 import loadOrbelinCore from "./orbelin.js";
 
-const core = await loadOrbelinCore();
-const call = (name, types, args) => core.ccall(name, "string", types, args);
+// The core compiles while the page reads the user's separator.
+const coreLoading = loadOrbelinCore();
 
 const START_READING = { ",": "5,0", ".": "5.0" };
 const REFILL = { meters: "50", feet: "150", rpm: "250" };
@@ -26,6 +26,8 @@ const results = [$("result1"), $("result2"), $("result3")];
 const messages = { key: {}, conversion: {}, calculation: {} };
 let separator = initialSeparator();
 let engines = [];
+const core = await coreLoading;
+const call = (name, types, args) => core.ccall(name, "string", types, args);
 
 function initialSeparator() {
   const chosen = localStorage.getItem(SEPARATOR_KEY);
