@@ -175,6 +175,11 @@ async function checkInputRules(browser, url) {
   await typeInto(page, "feet", "1234567");
   check(await page.inputValue("#feet") === "12345", "the feet field takes five typed characters");
   check(await page.getAttribute("#meters", "readonly") !== null, "in feet mode the meters field is read-only");
+  const meters = await page.inputValue("#meters");
+  await page.focus("#meters");
+  await page.keyboard.type("4x");
+  check(await page.inputValue("#meters") === meters, "the read-only meters field takes no key");
+  check(await message("meters") === 'Insert only number or "," .', "a refused key is explained in the read-only field too");
   await typeInto(page, "face1", "abc");
   check(await page.inputValue("#face1") === "abc", "the readings take any character");
   await context.close();

@@ -109,13 +109,23 @@ function onAltitudeModeChanged() {
   }
 }
 
+function refuseKey(name) {
+  messages.key[name] = KEY_RULES[name].message;
+  showMessages();
+}
+
+// A typed character outside the field's set is dropped and explained under the field. The
+// read-only altitude field takes no typing, but explains a refused key all the same.
 function guardKeys(name) {
   field[name].addEventListener("beforeinput", (event) => {
     if (event.inputType !== "insertText" || event.data === null) return;
     if (KEY_RULES[name].allowed.test(event.data)) return;
     event.preventDefault();
-    messages.key[name] = KEY_RULES[name].message;
-    showMessages();
+    refuseKey(name);
+  });
+  field[name].addEventListener("keydown", (event) => {
+    const typed = event.key.length === 1 && !event.ctrlKey && !event.metaKey && !event.altKey;
+    if (field[name].readOnly && typed && !KEY_RULES[name].allowed.test(event.key)) refuseKey(name);
   });
 }
 
