@@ -182,6 +182,12 @@ async function checkInputRules(browser, url) {
   check(await message("meters") === 'Insert only number or "," .', "a refused key is explained in the read-only field too");
   await typeInto(page, "face1", "abc");
   check(await page.inputValue("#face1") === "abc", "the readings take any character");
+  await page.check("#separator-comma");
+  await page.reload();
+  await waitUntilReady(page);
+  check(await page.isChecked("#separator-comma"), "the separator chosen is kept");
+  check(await page.inputValue("#face1") === "5,0" && await page.textContent("#ratio") === "9,4",
+    "the start-up texts follow the separator chosen");
   await context.close();
 }
 

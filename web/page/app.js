@@ -29,8 +29,17 @@ let engines = [];
 const core = await coreLoading;
 const call = (name, types, args) => core.ccall(name, "string", types, args);
 
+// Storage can be refused (a private window, a browser setting): the choice is then not kept.
+function remembered(access) {
+  try {
+    return access();
+  } catch {
+    return null;
+  }
+}
+
 function initialSeparator() {
-  const chosen = localStorage.getItem(SEPARATOR_KEY);
+  const chosen = remembered(() => localStorage.getItem(SEPARATOR_KEY));
   if (chosen === "," || chosen === ".") return chosen;
   const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
   return parts.find((part) => part.type === "decimal")?.value === "," ? "," : ".";
@@ -134,7 +143,7 @@ function onSeparatorChosen(chosen) {
     if (field[name].value === START_READING[separator]) field[name].value = START_READING[chosen];
   }
   separator = chosen;
-  localStorage.setItem(SEPARATOR_KEY, chosen);
+  remembered(() => localStorage.setItem(SEPARATOR_KEY, chosen));
   loadEngines();
   showRatio();
   calculate();
