@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs from Debian's archive whatever this machine lacks to build, run and test the
-# calculator. Runs apt-get as root, or through sudo for a normal user.
+# calculator, and the packages named on the command line. Runs apt-get as root, or through sudo
+# for a normal user.
+# Usage: scripts/install-deps.sh [PACKAGE...]      the calculator's packages and these
+#        scripts/install-deps.sh --only PACKAGE...  these alone
 set -euo pipefail
 
 packages=(
@@ -12,6 +15,12 @@ packages=(
   fonts-wine python3-fonttools
   libx11-dev xdotool x11-utils imagemagick
 )
+only=false
+if [[ ${1:-} == --only ]]; then
+  only=true
+  packages=()
+  shift
+fi
 packages+=("$@")
 
 missing=()
@@ -31,6 +40,6 @@ if [[ ${#missing[@]} -gt 0 ]]; then
 fi
 
 # The tests check the calculator under a comma locale as well as a point one.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+if ! $only && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   "${as_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds everything and runs every test: the normal build with
-# all tests (the real-display one included), the core's tests and number vectors built for four
-# platforms and compared, the same tests under AddressSanitizer and UBSan,
+# all tests (the real-display one included), the core's tests and number vectors built for five
+# platforms and compared, the web page checked in headless Chromium against the native core,
+# the same tests under AddressSanitizer and UBSan,
 # short fuzzing runs, the packaging metadata checks and the .deb installed and started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,10 @@ stage() {
 stage "Dependencies"
 scripts/install-deps.sh dpkg-dev desktop-file-utils appstream file python3 libxml2-utils \
   binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-  nsis wine wine64 xclip libmpfr-dev g++-aarch64-linux-gnu qemu-user-static clang-14
+  nsis wine wine64 xclip libmpfr-dev g++-aarch64-linux-gnu qemu-user-static clang-14 \
+  emscripten node-acorn chromium
+# npm fetches the web page's pinned test tools; a Node.js from elsewhere may bring its own npm.
+command -v npm >/dev/null || scripts/install-deps.sh --only npm
 jobs=$(nproc)
 
 stage "Build and tests"
@@ -22,8 +26,11 @@ cmake --preset test
 cmake --build --preset test -j "$jobs"
 ctest --preset test -j "$jobs"
 
-stage "Core on four platforms: x86-64, aarch64 (qemu-user), Windows (wine), 64-bit long double"
-JOBS="$jobs" bash scripts/core-four-ways.sh
+stage "Core on every platform: x86-64, aarch64 (qemu-user), Windows (wine), 64-bit long double, wasm32 (node)"
+JOBS="$jobs" bash scripts/core-on-every-platform.sh
+
+stage "Web page: the core in WebAssembly, typed into in headless Chromium, offline, accessible"
+JOBS="$jobs" bash tests/web/check-page.sh build/web/page-test
 
 stage "Tests under AddressSanitizer and UBSan"
 cmake --preset sanitize

@@ -1,7 +1,5 @@
 #include "numeric/big_integer.h"
 
-#include <algorithm>
-
 namespace calc {
 namespace {
 
@@ -77,8 +75,11 @@ void BigInteger::Trim() {
 
 std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
   if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() <=> b.limbs_.size();
-  return std::lexicographical_compare_three_way(a.limbs_.rbegin(), a.limbs_.rend(),
-                                                b.limbs_.rbegin(), b.limbs_.rend());
+  // Most significant limb first.
+  for (std::size_t limb = a.limbs_.size(); limb-- > 0;) {
+    if (a.limbs_[limb] != b.limbs_[limb]) return a.limbs_[limb] <=> b.limbs_[limb];
+  }
+  return std::strong_ordering::equal;
 }
 
 std::strong_ordering CompareExactly(ScaledInteger a, ScaledInteger b) {

@@ -156,7 +156,7 @@ std::optional<double> NearestDouble(Extended value) {
   constexpr int kLowestDoubleBitExponent = 1 - kDoubleBias - (kDoubleSignificandBits - 1);
   constexpr std::uint64_t kDoubleIntegerBit = std::uint64_t{1} << (kDoubleSignificandBits - 1);
   const std::uint64_t sign = value.IsNegative() ? std::uint64_t{1} << 63 : 0;
-  if (value.IsZero()) return std::bit_cast<double>(sign);
+  if (value.IsZero()) return BitCast<double>(sign);
   const UnpackedMagnitude magnitude = Unpack(value);
   // Bits to drop: down to 53 significant ones, or fewer where the result is subnormal.
   int dropped = 64 - kDoubleSignificandBits;
@@ -175,12 +175,12 @@ std::optional<double> NearestDouble(Extended value) {
       ++exponent;
     }
   }
-  if (kept == 0) return std::bit_cast<double>(sign);
-  if (kept < kDoubleIntegerBit) return std::bit_cast<double>(sign | kept);  // subnormal
+  if (kept == 0) return BitCast<double>(sign);
+  if (kept < kDoubleIntegerBit) return BitCast<double>(sign | kept);  // subnormal
   const int biased = exponent + kDoubleBias + kDoubleSignificandBits - 1;
   if (biased >= 2047) return std::nullopt;
   const std::uint64_t fraction = kept & (kDoubleIntegerBit - 1);
-  return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) | fraction);
+  return BitCast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) | fraction);
 }
 
 }  // namespace calc

@@ -9,6 +9,17 @@
 
 namespace calc {
 
+// std::bit_cast, or the compiler built-in it is made of where the standard library lacks it
+// (emscripten's libc++).
+template <typename To, typename From>
+constexpr To BitCast(const From& from) {
+#ifdef __cpp_lib_bit_cast
+  return std::bit_cast<To>(from);
+#else
+  return __builtin_bit_cast(To, from);
+#endif
+}
+
 // A number in the 80-bit extended binary format: a sign, a 15-bit biased exponent and a 64-bit
 // significand with an explicit integer bit, with that format's range (about 3.65E-4951 to
 // 1.19E4932) and its gradual underflow. Every operation on them is defined bit for bit here,
@@ -105,7 +116,7 @@ std::optional<double> NearestDouble(Extended value);
 constexpr Extended::Extended(double value) {
   constexpr int kDoubleBias = 1023;
   constexpr int kDoubleFractionBits = 52;
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = BitCast<std::uint64_t>(value);
   const bool negative = (bits >> 63) != 0;
   const int biased = static_cast<int>((bits >> kDoubleFractionBits) & 0x7FF);
   std::uint64_t fraction = bits & ((std::uint64_t{1} << kDoubleFractionBits) - 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 
@@ -37,7 +38,15 @@ struct Fixed {
     return true;
   }
 
-  friend constexpr auto operator<=>(const Fixed&, const Fixed&) = default;
+  // Word by word from the integer part, without std::array's <=> (missing in emscripten's
+  // libc++).
+  friend constexpr std::strong_ordering operator<=>(const Fixed& a, const Fixed& b) {
+    for (std::size_t i = 0; i < Words; ++i) {
+      if (a.word[i] != b.word[i]) return a.word[i] <=> b.word[i];
+    }
+    return std::strong_ordering::equal;
+  }
+  friend constexpr bool operator==(const Fixed&, const Fixed&) = default;
 };
 
 template <std::size_t Words>

@@ -61,7 +61,7 @@ std::string Hex(std::uint64_t bits, int width) {
 }
 
 std::string Bits(double value) {
-  return Hex(std::bit_cast<std::uint64_t>(value), 16);
+  return Hex(calc::BitCast<std::uint64_t>(value), 16);
 }
 
 std::string Bits(Extended value) {

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Builds the core's tests and the vector driver (tests/vectors) four ways and runs them: GCC on
-# this x86-64 machine; GCC for aarch64, run under qemu-user; MinGW-w64 for Windows x86-64, run
-# under wine; Clang with a 64-bit long double. Every test must pass, none skipped, and the four
-# driver outputs must be byte-identical. Only the core is built, never the window.
-# Usage: scripts/core-four-ways.sh   (JOBS=n to change the build parallelism, default 2)
+# Builds the core's tests and the vector driver (tests/vectors) for every platform the core runs
+# on and runs them: GCC on this x86-64 machine; GCC for aarch64, run under qemu-user; MinGW-w64
+# for Windows x86-64, run under wine; Clang with a 64-bit long double; emscripten for wasm32 (the
+# web page's platform), run under node. Every test must pass, none skipped, and all driver
+# outputs must be byte-identical. Only the core is built, never the window.
+# Usage: scripts/core-on-every-platform.sh   (JOBS=n to change the build parallelism, default 2;
+#        WAYS="native wasm32" for some platforms only, native first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-root=$PWD/build/four-ways
+root=$PWD/build/every-platform
 jobs=${JOBS:-2}
-ways=(native aarch64 windows clang-long-double-64)
+read -r -a ways <<<"${WAYS:-native aarch64 windows clang-long-double-64 wasm32}"
 
 common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DORBELIN_BUILD_UI=OFF -DORBELIN_BUILD_BENCHMARKS=OFF
   -DCMAKE_DISABLE_FIND_PACKAGE_PkgConfig=ON)
@@ -38,6 +40,13 @@ configure() {
       cmake -S . -B "$dir" "${common[@]}" "${from_source[@]}" -DCMAKE_CXX_COMPILER=clang++-14 \
         -DCMAKE_CXX_FLAGS=-mlong-double-64
       ;;
+    wasm32)
+      # The programs write their files through node's own file system.
+      cmake -S . -B "$dir" "${common[@]}" "${from_source[@]}" -Dgtest_disable_pthreads=ON \
+        -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+        -DCMAKE_CXX_FLAGS=-fwasm-exceptions \
+        "-DCMAKE_EXE_LINKER_FLAGS=-fwasm-exceptions -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1"
+      ;;
   esac
 }
 
@@ -46,25 +55,40 @@ runner() {
   case $1 in
     aarch64) echo "qemu-aarch64-static -L /usr/aarch64-linux-gnu" ;;
     windows) echo "wine" ;;
+    # Node's own fetch would take the place of emscripten's file loading.
+    wasm32) echo "node --no-experimental-fetch" ;;
     *) echo "" ;;
   esac
 }
 
 mkdir -p "$root"
+# Debian's emscripten finds its JavaScript tools (acorn) there.
+export NODE_PATH=/usr/share/nodejs
 wine_prefix=$(mktemp -d)
 trap 'rm -rf "$wine_prefix"' EXIT
 export WINEPREFIX=$wine_prefix WINEDEBUG=-all
+
+# What a platform cannot run. Emscripten's C library knows no locale but C and POSIX, so there
+# is no comma process locale whose influence the core must resist.
+excluded_tests() {
+  case $1 in
+    wasm32) echo "-*.SameUnderACommaProcessLocale/*:CommaLocaleTest.*" ;;
+    *) echo "" ;;
+  esac
+}
 
 # Runs every core test program of one build: all must pass and none may skip.
 run_tests() {
   local way=$1
   local run
   run=$(runner "$way")
+  local filter
+  filter=$(excluded_tests "$way")
   local total=0
-  for program in "$root/$way"/tests/{numeric,core}/*_test{,.exe}; do
+  for program in "$root/$way"/tests/{numeric,core}/*_test{,.exe,.js}; do
     [[ -f $program ]] || continue
     local log=$root/$way/$(basename "$program").log
-    if ! $run "$program" --gtest_brief=1 >"$log" 2>&1; then
+    if ! $run "$program" --gtest_brief=1 ${filter:+--gtest_filter="$filter"} >"$log" 2>&1; then
       cat "$log"
       echo "$way: $(basename "$program") failed" >&2
       return 1
@@ -78,7 +102,7 @@ run_tests() {
     count=$(tr -d '\r' <"$log" | sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p')
     total=$((total + count))
   done
-  echo "$way: $total core tests passed"
+  echo "$way: $total core tests passed${filter:+ (not run: $filter)}"
 }
 
 for way in "${ways[@]}"; do
@@ -90,8 +114,9 @@ for way in "${ways[@]}"; do
   }
   cmake --build "$root/$way" -j "$jobs"
   run_tests "$way"
-  driver=$root/$way/tests/vectors/core_vectors
-  [[ -f $driver ]] || driver=$driver.exe
+  for driver in "$root/$way"/tests/vectors/core_vectors{,.exe,.js}; do
+    [[ -f $driver ]] && break
+  done
   (cd "$root" && $(runner "$way") "$driver" "$way.vectors")
   echo "$way: $(wc -l <"$root/$way.vectors") lines, $((SECONDS - start)) s"
 done
@@ -105,4 +130,4 @@ for way in "${ways[@]:1}"; do
     exit 1
   fi
 done
-echo "All four outputs are byte-identical."
+echo "All ${#ways[@]} outputs are byte-identical."

@@ -1,0 +1,293 @@
+// The page in a real browser: a table of cases and a few hundred random ones typed like a user
+// (key by key, both separators, every engine and unit, meters and feet) must show exactly what
+// the native core gives (page_expectations); the key rules and refills of the window; a reload
+// without network; no accessibility violations in light and dark themes at phone and desktop
+// widths; and two screenshots.
+//
+// Usage: node page_test.mjs SITE_FOLDER PAGE_EXPECTATIONS_PROGRAM OUTPUT_FOLDER
+import { execFileSync } from "node:child_process";
+import { mkdirSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import path from "node:path";
+import { launchChromium, openPage, serveFolder, waitUntilReady } from "./browser.mjs";
+
+const [site, expectationsProgram, output] = process.argv.slice(2);
+const RANDOM_CASES_PER_SESSION = 150;
+const failures = [];
+
+function check(condition, what) {
+  if (!condition) failures.push(what);
+}
+
+// mulberry32: the same cases on every run.
+function randomNumbers(seed) {
+  let state = seed >>> 0;
+  const next = () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+  const below = (bound) => Math.floor(next() * bound);
+  return { next, below, pick: (items) => items[below(items.length)] };
+}
+
+function decimalText(random, whole, separator, maxDecimals) {
+  let text = String(random.below(whole));
+  const decimals = random.below(maxDecimals + 1);
+  if (decimals > 0) text += separator + String(random.below(10 ** decimals)).padStart(decimals, "0");
+  return text;
+}
+
+function randomReading(random, separator) {
+  const other = separator === "," ? "." : ",";
+  const roll = random.next();
+  if (roll < 0.72) return decimalText(random, 400, separator, 3);
+  if (roll < 0.8) return ` ${decimalText(random, 200, separator, 2)} `;
+  if (roll < 0.86) return `${decimalText(random, 99, separator, 2)}e${random.pick(["", "-", "+"])}${random.below(4)}`;
+  if (roll < 0.92) return decimalText(random, 200, other, 2) + (random.below(2) ? "" : `${other}5`);
+  return random.pick(["", "-", "+", separator, `-${separator}`, "abc", "1e400", "1e-400", "12 5", "0x10", "٣", "é"]);
+}
+
+function randomAltitude(random, feetMode) {
+  const roll = random.next();
+  if (roll < 0.05) return "";
+  if (roll < 0.1) return random.pick([",", "1,,", ",5", "0"]);
+  if (feetMode) return String(random.below(roll < 0.5 ? 20 : 14000));
+  return roll < 0.8 ? String(random.below(4000)) : decimalText(random, 3000, ",", 2);
+}
+
+function randomCase(random, sessionSeparator) {
+  const separator = random.next() < 0.85 ? sessionSeparator : (sessionSeparator === "," ? "." : ",");
+  const feetMode = random.next() < 0.4;
+  return {
+    separator, engine: random.below(10), unit: random.below(4), feetMode,
+    faces: [0, 1, 2].map(() => randomReading(random, separator)),
+    altitude: randomAltitude(random, feetMode),
+    rpm: String(random.pick([random.below(1000), 100 + random.below(300), 250])),
+  };
+}
+
+// Cases worked out by hand in the window: the start, every engine law, every unit, feet, and
+// texts the window refuses or cannot calculate.
+function tableCases(separator) {
+  const five = `5${separator}0`;
+  const base = { separator, engine: 0, unit: 0, feetMode: false, faces: [five, five, five], altitude: "300", rpm: "250" };
+  return [
+    base,
+    { ...base, faces: ["5", "6", "7"] },
+    { ...base, faces: ["5", "6", "7"], engine: 1, rpm: "300" },
+    { ...base, faces: ["5", "6", "7"], engine: 3, altitude: "0" },
+    { ...base, faces: ["5", "6", "7"], engine: 9, altitude: "0" },
+    { ...base, faces: ["5", "6", "7"], unit: 1 },
+    { ...base, faces: ["5", "6", "7"], unit: 2 },
+    { ...base, faces: ["5", "6", "7"], unit: 3 },
+    { ...base, feetMode: true, altitude: "984" },
+    { ...base, feetMode: true, altitude: "1" },
+    { ...base, feetMode: true, altitude: "" },
+    { ...base, altitude: "" },
+    { ...base, altitude: "," },
+    { ...base, altitude: "1,," },
+    { ...base, faces: ["", five, five] },
+    { ...base, faces: [five, "12x", five] },
+    { ...base, faces: [five, five, separator === "," ? "5.0" : "5,0"] },
+    { ...base, faces: ["1e400", five, five] },
+    { ...base, faces: [five, "1e308", five], unit: 1 },
+    { ...base, faces: [` 12${separator}5 `, `-${separator}`, separator] },
+    { ...base, rpm: "0", engine: 9 },
+    { ...base, rpm: "99999999999999999999", unit: 3 },
+  ];
+}
+
+function caseLine(c) {
+  return [c.separator, c.engine, c.unit, c.feetMode ? "feet" : "meters", ...c.faces, c.altitude, c.rpm].join("\t");
+}
+
+function expectedLines(cases) {
+  const answer = execFileSync(expectationsProgram, { input: cases.map(caseLine).join("\n") + "\n" });
+  return answer.toString("utf8").split("\n").slice(0, cases.length);
+}
+
+async function typeInto(page, id, text) {
+  await page.focus(`#${id}`);
+  await page.keyboard.press("Control+A");
+  if (text === "") await page.keyboard.press("Backspace");
+  else await page.keyboard.type(text);
+}
+
+async function enterCase(page, c) {
+  const separatorRadio = c.separator === "," ? "#separator-comma" : "#separator-point";
+  if (!(await page.isChecked(separatorRadio))) await page.check(separatorRadio);
+  await page.selectOption("#engine", { index: c.engine });
+  await page.selectOption("#unit", { index: c.unit });
+  await page.selectOption("#altitude-unit", { index: c.feetMode ? 1 : 0 });
+  await typeInto(page, c.feetMode ? "feet" : "meters", c.altitude);
+  await typeInto(page, "rpm", c.rpm);
+  for (const [face, text] of c.faces.entries()) await typeInto(page, `face${face + 1}`, text);
+}
+
+function shownLine(page) {
+  return page.evaluate(() => {
+    const $ = (id) => document.getElementById(id);
+    const stale = $("results").classList.contains("stale");
+    const results = [1, 2, 3].map((face) => (stale ? "-" : $(`result${face}`).value));
+    const messages = ["face1", "face2", "face3", "rpm", "meters", "feet"].map((name) => $(`${name}-message`).textContent);
+    return [$("ratio").value, $("meters").value, $("feet").value, ...results, stale ? "stale" : "current",
+      ...messages, $("fault-message").textContent].join("\t");
+  });
+}
+
+// One browser session per language: the separator it starts with, then the cases in order.
+async function compareSession(browser, url, locale, separator, seed) {
+  const { context, page } = await openPage(browser, url, { locale });
+  check(await page.isChecked(separator === "," ? "#separator-comma" : "#separator-point"),
+    `${locale}: starts with the separator ${separator}`);
+  const random = randomNumbers(seed);
+  const cases = [...tableCases(separator)];
+  for (let i = 0; i < RANDOM_CASES_PER_SESSION; ++i) cases.push(randomCase(random, separator));
+  const expected = expectedLines(cases);
+  for (const [i, c] of cases.entries()) {
+    await enterCase(page, c);
+    const shown = await shownLine(page);
+    check(shown === expected[i], `${locale} case ${i} ${JSON.stringify(caseLine(c))}\n  page:   ${JSON.stringify(shown)}\n  native: ${JSON.stringify(expected[i])}`);
+  }
+  await context.close();
+  return cases.length;
+}
+
+async function checkInputRules(browser, url) {
+  const { context, page } = await openPage(browser, url, { locale: "en-US" });
+  const message = (name) => page.textContent(`#${name}-message`);
+  await typeInto(page, "rpm", "3a00-");
+  check(await page.inputValue("#rpm") === "300", "the cranking speed keeps digits only");
+  check(await message("rpm") === "Insert only number.", "a letter in the cranking speed is explained");
+  await typeInto(page, "meters", "1.2.");
+  check(await page.inputValue("#meters") === "12", "the meters field refuses the point");
+  check(await message("meters") === 'Insert only number or "," .', "a point in the meters field is explained");
+  await typeInto(page, "meters", "7");
+  check(await message("meters") === "", "the explanation goes with the next key taken");
+  await typeInto(page, "rpm", "");
+  check(await page.inputValue("#rpm") === "250", "an emptied cranking speed is refilled with 250");
+  await page.keyboard.type("3");
+  check(await page.inputValue("#rpm") === "3", "the refill is replaced by the next key");
+  await page.selectOption("#altitude-unit", { index: 1 });
+  await typeInto(page, "feet", "1234567");
+  check(await page.inputValue("#feet") === "12345", "the feet field takes five typed characters");
+  check(await page.getAttribute("#meters", "readonly") !== null, "in feet mode the meters field is read-only");
+  const meters = await page.inputValue("#meters");
+  await page.focus("#meters");
+  await page.keyboard.type("4x");
+  check(await page.inputValue("#meters") === meters, "the read-only meters field takes no key");
+  check(await message("meters") === 'Insert only number or "," .', "a refused key is explained in the read-only field too");
+  await typeInto(page, "face1", "abc");
+  check(await page.inputValue("#face1") === "abc", "the readings take any character");
+  await page.check("#separator-comma");
+  await page.reload();
+  await waitUntilReady(page);
+  check(await page.isChecked("#separator-comma"), "the separator chosen is kept");
+  check(await page.inputValue("#face1") === "5,0" && await page.textContent("#ratio") === "9,4",
+    "the start-up texts follow the separator chosen");
+  await context.close();
+}
+
+// A failed calculation keeps the last good results on show, marked as not current, and a unit
+// picked meanwhile shows them in that unit, as the window's unit change does before it
+// recalculates.
+async function checkStaleResults(browser, url) {
+  const { context, page } = await openPage(browser, url, { locale: "it-IT" });
+  const shown = () => Promise.all([1, 2, 3].map((face) => page.textContent(`#result${face}`)));
+  const stale = () => page.evaluate(() => document.getElementById("results").classList.contains("stale"));
+  for (const [face, text] of ["5", "6", "7"].entries()) await typeInto(page, `face${face + 1}`, text);
+  check(JSON.stringify(await shown()) === '["5,3","6,36","7,42"]' && !(await stale()), "good results are current");
+  await typeInto(page, "face2", "6x");
+  check(await page.textContent("#face2-message") === "'6x' is not a valid floating point value.", "the refused reading is named under its field");
+  check(JSON.stringify(await shown()) === '["5,3","6,36","7,42"]' && (await stale()), "the last good results stay, marked stale");
+  await page.selectOption("#unit", { index: 1 });
+  check(JSON.stringify(await shown()) === '["36,54","43,85","51,16"]' && (await stale()), "stale results follow the unit");
+  await typeInto(page, "face2", "6");
+  check(JSON.stringify(await shown()) === '["36,54","43,85","51,16"]' && !(await stale()), "a readable text makes them current again");
+  await context.close();
+}
+
+// The browser offers to install the page, and after one visit it opens and calculates with the
+// server stopped and the browser offline.
+async function checkOffline(browser, site) {
+  const server = await serveFolder(site);
+  const { context, page } = await openPage(browser, server.url, { locale: "it-IT" });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const browserSession = await context.newCDPSession(page);
+  // The test's browser profile is a private one, where no page can be installed.
+  const errors = (await browserSession.send("Page.getInstallabilityErrors")).installabilityErrors
+    .filter((error) => error.errorId !== "in-incognito");
+  check(errors.length === 0, `installable: ${JSON.stringify(errors)}`);
+  await server.stop();
+  await context.setOffline(true);
+  await page.reload();
+  await waitUntilReady(page);
+  for (const [face, text] of ["5", "6", "7"].entries()) await typeInto(page, `face${face + 1}`, text);
+  const results = await Promise.all([1, 2, 3].map((face) => page.inputValue(`#result${face}`).catch(() => page.textContent(`#result${face}`))));
+  check(JSON.stringify(results) === JSON.stringify(["5,3", "6,36", "7,42"]), `offline results ${results}`);
+  await context.close();
+}
+
+async function checkAccessibility(browser, url) {
+  const axe = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
+  for (const colorScheme of ["light", "dark"]) {
+    for (const viewport of [{ width: 360, height: 740 }, { width: 1280, height: 800 }]) {
+      const { context, page } = await openPage(browser, url, { locale: "en-US", colorScheme, viewport });
+      await page.addScriptTag({ path: axe });
+      for (const state of ["start", "refused"]) {
+        if (state === "refused") await typeInto(page, "face2", "5,0x");
+        const violations = await page.evaluate(async () => (await window.axe.run()).violations
+          .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+        check(violations.length === 0, `axe, ${colorScheme} ${viewport.width} px, ${state}: ${violations.join("; ")}`);
+      }
+      await context.close();
+    }
+  }
+}
+
+async function saveScreenshots(browser, url) {
+  for (const [name, viewport] of [["phone", { width: 360, height: 740 }], ["desktop", { width: 1280, height: 800 }]]) {
+    for (const colorScheme of ["light", "dark"]) {
+      const { context, page } = await openPage(browser, url, { locale: "it-IT", colorScheme, viewport });
+      await page.screenshot({ path: path.join(output, `web-${name}-${colorScheme}.png`) });
+      await typeInto(page, "face2", "5.0");
+      await page.screenshot({ path: path.join(output, `web-${name}-${colorScheme}-refused.png`) });
+      await context.close();
+    }
+  }
+}
+
+async function timed(what, action) {
+  const start = performance.now();
+  const result = await action();
+  console.log(`${what}: ${((performance.now() - start) / 1000).toFixed(1)} s`);
+  return result;
+}
+
+mkdirSync(output, { recursive: true });
+const browser = await launchChromium();
+const server = await serveFolder(site);
+try {
+  const compared = await timed("same digits", async () =>
+    (await compareSession(browser, server.url, "it-IT", ",", 1)) + (await compareSession(browser, server.url, "en-US", ".", 2)));
+  console.log(`${compared} cases typed into the page and compared with the native core`);
+  await timed("input rules", () => checkInputRules(browser, server.url));
+  await timed("stale results", () => checkStaleResults(browser, server.url));
+  await timed("offline", () => checkOffline(browser, site));
+  await timed("accessibility", () => checkAccessibility(browser, server.url));
+  await timed("screenshots", () => saveScreenshots(browser, server.url));
+} finally {
+  await server.stop();
+  await browser.close();
+}
+writeFileSync(path.join(output, "failures.txt"), failures.join("\n") + "\n");
+if (failures.length > 0) {
+  console.log(failures.slice(0, 20).join("\n"));
+  console.log(`${failures.length} checks failed (all in ${path.join(output, "failures.txt")})`);
+  process.exit(1);
+}
+console.log("The page passed every check.");

@@ -1,0 +1,190 @@
+// The page's behaviour, the window's handlers for a browser: every number it shows comes from
+// the core (orbelin.wasm); this file only moves texts between the fields and the core.
+import loadOrbelinCore from "./orbelin.js";
+
+// The core compiles while the page reads the user's separator.
+const coreLoading = loadOrbelinCore();
+
+const START_READING = { ",": "5,0", ".": "5.0" };
+const REFILL = { meters: "50", feet: "150", rpm: "250" };
+const KEY_RULES = {
+  rpm: { allowed: /^[0-9]*$/, message: "Insert only number." },
+  meters: { allowed: /^[0-9,]*$/, message: 'Insert only number or "," .' },
+  feet: { allowed: /^[0-9,]*$/, message: 'Insert only number or "," .' },
+};
+// The core names the refused field by its control name in the window.
+const FIELD_OF_CONTROL = { Edit1: "face1", Edit2: "face2", Edit3: "face3", Edit4: "meters", Edit10: "rpm" };
+const MESSAGE_FIELDS = ["face1", "face2", "face3", "rpm", "meters", "feet"];
+const SEPARATOR_KEY = "orbelin.separator";
+
+const $ = (id) => document.getElementById(id);
+const field = Object.fromEntries([...MESSAGE_FIELDS, "engine", "unit", "altitudeUnit"].map(
+  (name) => [name, $(name === "altitudeUnit" ? "altitude-unit" : name)]));
+const results = [$("result1"), $("result2"), $("result3")];
+
+// Per field: a refused key, a failed altitude conversion, the calculation's refusal.
+const messages = { key: {}, conversion: {}, calculation: {} };
+let separator = initialSeparator();
+let engines = [];
+const core = await coreLoading;
+const call = (name, types, args) => core.ccall(name, "string", types, args);
+
+// Storage can be refused (a private window, a browser setting): the choice is then not kept.
+function remembered(access) {
+  try {
+    return access();
+  } catch {
+    return null;
+  }
+}
+
+function initialSeparator() {
+  const chosen = remembered(() => localStorage.getItem(SEPARATOR_KEY));
+  if (chosen === "," || chosen === ".") return chosen;
+  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+  return parts.find((part) => part.type === "decimal")?.value === "," ? "," : ".";
+}
+
+function fillSelect(select, labels) {
+  select.replaceChildren(...labels.map((label) => new Option(label, label)));
+}
+
+function loadEngines() {
+  engines = call("orbelin_engines", ["number"], [separator.charCodeAt(0)])
+    .split("\n").map((row) => row.split("\t"));
+}
+
+function showRatio() {
+  $("ratio").value = engines[field.engine.selectedIndex][1];
+}
+
+function convertAltitude(from) {
+  const to = from === "meters" ? "feet" : "meters";
+  const [outcome, text] = call("orbelin_convert_altitude", ["string", "number", "number"],
+    [field[from].value, separator.charCodeAt(0), from === "meters" ? 1 : 0]).split("\n");
+  if (outcome === "converted") {
+    field[to].value = text;
+    messages.conversion[from] = "";
+    messages.conversion[to] = "";
+  } else {
+    messages.conversion[from] = text;
+  }
+}
+
+function calculate() {
+  const request = [separator, field.engine.selectedIndex, field.unit.selectedIndex,
+    field.face1.value, field.face2.value, field.face3.value, field.meters.value, field.rpm.value];
+  const [state, first, second, third, control, message] =
+    call("orbelin_calculate", ["string"], [request.join("\n")]).split("\n");
+  [first, second, third].forEach((text, face) => { results[face].value = text; });
+  messages.calculation = {};
+  if (state !== "current" && control) messages.calculation[FIELD_OF_CONTROL[control]] = message;
+  $("fault-message").textContent = state !== "current" && !control ? message : "";
+  showMessages();
+}
+
+function showMessages() {
+  let anyFailure = $("fault-message").textContent !== "";
+  for (const name of MESSAGE_FIELDS) {
+    const failure = messages.calculation[name] || messages.conversion[name] || "";
+    anyFailure ||= failure !== "";
+    $(`${name}-message`).textContent = failure || messages.key[name] || "";
+    field[name].setAttribute("aria-invalid", failure ? "true" : "false");
+  }
+  $("results").classList.toggle("stale", anyFailure);
+  $("stale-note").textContent = anyFailure
+    ? "Not current: the results of the last inputs that could be calculated." : "";
+}
+
+function refillWhenEmptied(name) {
+  if (field[name].value !== "") return;
+  field[name].value = REFILL[name];
+  field[name].select();
+}
+
+function onAltitudeTyped(name) {
+  if (field[name].readOnly) return;
+  refillWhenEmptied(name);
+  convertAltitude(name);
+}
+
+// Meters typed in meters mode; feet in feet mode (and with no mode picked, as in the window).
+function onAltitudeModeChanged() {
+  const meters = field.altitudeUnit.selectedIndex === 0;
+  for (const [name, typed] of [["meters", meters], ["feet", !meters]]) {
+    field[name].readOnly = !typed;
+    field[name].classList.toggle("typed", typed);
+    field[name].classList.toggle("locked", !typed);
+  }
+}
+
+function refuseKey(name) {
+  messages.key[name] = KEY_RULES[name].message;
+  showMessages();
+}
+
+// A typed character outside the field's set is dropped and explained under the field. The
+// read-only altitude field takes no typing, but explains a refused key all the same.
+function guardKeys(name) {
+  field[name].addEventListener("beforeinput", (event) => {
+    if (event.inputType !== "insertText" || event.data === null) return;
+    if (KEY_RULES[name].allowed.test(event.data)) return;
+    event.preventDefault();
+    refuseKey(name);
+  });
+  field[name].addEventListener("keydown", (event) => {
+    const typed = event.key.length === 1 && !event.ctrlKey && !event.metaKey && !event.altKey;
+    if (field[name].readOnly && typed && !KEY_RULES[name].allowed.test(event.key)) refuseKey(name);
+  });
+}
+
+function onSeparatorChosen(chosen) {
+  for (const name of ["face1", "face2", "face3"]) {
+    if (field[name].value === START_READING[separator]) field[name].value = START_READING[chosen];
+  }
+  separator = chosen;
+  remembered(() => localStorage.setItem(SEPARATOR_KEY, chosen));
+  loadEngines();
+  showRatio();
+  calculate();
+}
+
+function connect() {
+  for (const name of MESSAGE_FIELDS) {
+    field[name].addEventListener("input", () => {
+      messages.key[name] = "";
+      if (name === "rpm") refillWhenEmptied(name);
+      if (name === "meters" || name === "feet") onAltitudeTyped(name);
+      calculate();
+    });
+  }
+  for (const name of Object.keys(KEY_RULES)) guardKeys(name);
+  field.engine.addEventListener("change", () => { showRatio(); calculate(); });
+  field.unit.addEventListener("change", calculate);
+  field.altitudeUnit.addEventListener("change", onAltitudeModeChanged);
+  for (const radio of document.querySelectorAll('input[name="separator"]')) {
+    radio.addEventListener("change", () => onSeparatorChosen(radio.value));
+  }
+  $("form").addEventListener("submit", (event) => { event.preventDefault(); calculate(); });
+}
+
+function start() {
+  loadEngines();
+  fillSelect(field.engine, engines.map(([label]) => label));
+  fillSelect(field.unit, call("orbelin_units", [], []).split("\n"));
+  for (const name of ["face1", "face2", "face3"]) field[name].value = START_READING[separator];
+  field.meters.value = "300";
+  field.rpm.value = "250";
+  $(separator === "," ? "separator-comma" : "separator-point").checked = true;
+  showRatio();
+  convertAltitude("meters");
+  connect();
+  calculate();
+  $("loading").remove();
+  $("calculator").setAttribute("aria-busy", "false");
+  performance.mark("orbelin-first-result");
+}
+
+start();
+
+if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");

@@ -1,0 +1,104 @@
+// The functions the page calls, with C linkage and texts in and out, so the page needs no
+// binding library: a request is one text of lines, and so is the answer. Each answer stays
+// valid until the next call.
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine_models.h"
+#include "page_altitude.h"
+#include "page_calculator.h"
+#include "pressure_units.h"
+
+namespace {
+
+using orbelin::web::AltitudeOutcome;
+using orbelin::web::PageCalculator;
+using orbelin::web::PageInputs;
+using orbelin::web::PageOutcome;
+
+std::string answer;
+
+const char* Answer(const std::vector<std::string_view>& lines) {
+  answer.clear();
+  for (const std::string_view line : lines) {
+    if (!answer.empty()) answer += '\n';
+    answer.append(line);
+  }
+  return answer.c_str();
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
+  }
+}
+
+int Index(std::string_view text) {
+  int index = -1;
+  std::from_chars(text.data(), text.data() + text.size(), index);
+  return index;
+}
+
+// separator, engine row, unit row, the three readings, meters, cranking speed.
+PageInputs InputsOf(const std::vector<std::string_view>& lines) {
+  PageInputs inputs;
+  inputs.separator = lines.at(0) == "." ? '.' : ',';
+  inputs.engine = Index(lines.at(1));
+  inputs.unit = Index(lines.at(2));
+  for (std::size_t face = 0; face < inputs.faces.size(); ++face) {
+    inputs.faces[face] = lines.at(3 + face);
+  }
+  inputs.meters = lines.at(6);
+  inputs.rpm = lines.at(7);
+  return inputs;
+}
+
+PageCalculator& Calculator() {
+  static PageCalculator calculator;
+  return calculator;
+}
+
+}  // namespace
+
+extern "C" {
+
+// One line per engine: its label, a tab, its compression ratio with the page's separator.
+const char* orbelin_engines(char separator) {
+  std::vector<std::string> rows;
+  for (const calc::TEngineModel& engine : calc::EngineModels) {
+    std::string ratio(engine.RatioText);
+    std::replace(ratio.begin(), ratio.end(), ',', separator);
+    rows.push_back(std::string(engine.Label) + '\t' + ratio);
+  }
+  return Answer({rows.begin(), rows.end()});
+}
+
+const char* orbelin_units() {
+  std::vector<std::string_view> labels;
+  for (const calc::TPressureUnit& unit : calc::PressureUnits) labels.push_back(unit.Label);
+  return Answer(labels);
+}
+
+// "current" or "stale", the three results, then the refused field and the message.
+const char* orbelin_calculate(const char* request) {
+  const PageOutcome outcome = Calculator().Calculate(InputsOf(Lines(request)));
+  return Answer({outcome.current ? "current" : "stale", outcome.results[0], outcome.results[1],
+                 outcome.results[2], outcome.failedField, outcome.message});
+}
+
+// "converted" and the other field's text, or "failed" and the message.
+const char* orbelin_convert_altitude(const char* text, char separator, int toFeet) {
+  const AltitudeOutcome outcome = toFeet != 0 ? orbelin::web::ConvertMetersToFeet(text, separator)
+                                              : orbelin::web::ConvertFeetToMeters(text, separator);
+  if (outcome.converted) return Answer({"converted", outcome.text});
+  return Answer({"failed", outcome.message});
+}
+
+}  // extern "C"
