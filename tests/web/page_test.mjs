@@ -210,6 +210,22 @@ async function checkStaleResults(browser, url) {
   await context.close();
 }
 
+// A reading pasted a million characters long is cut where the window's fields stop taking text
+// (32,767 characters), is refused with the window's message, and the page goes on calculating.
+async function checkLongPaste(browser, url) {
+  const { context, page } = await openPage(browser, url, { locale: "it-IT" });
+  await page.focus("#face1");
+  await page.keyboard.press("Control+A");
+  await page.keyboard.insertText("1".repeat(1000000));
+  check((await page.inputValue("#face1")).length === 32767, "a long paste is cut at 32,767 characters");
+  const message = await page.textContent("#face1-message");
+  check(message === `'${"1".repeat(32767)}' is not a valid floating point value.`, "a reading beyond the range is refused by name");
+  await typeInto(page, "face1", "5");
+  check(await page.textContent("#result1") === "5,3" && (await page.textContent("#face1-message")) === "",
+    "the page calculates again after the long paste");
+  await context.close();
+}
+
 // The browser offers to install the page, and after one visit it opens and calculates with the
 // server stopped and the browser offline.
 async function checkOffline(browser, site) {
@@ -277,6 +293,7 @@ try {
   console.log(`${compared} cases typed into the page and compared with the native core`);
   await timed("input rules", () => checkInputRules(browser, server.url));
   await timed("stale results", () => checkStaleResults(browser, server.url));
+  await timed("long paste", () => checkLongPaste(browser, server.url));
   await timed("offline", () => checkOffline(browser, site));
   await timed("accessibility", () => checkAccessibility(browser, server.url));
   await timed("screenshots", () => saveScreenshots(browser, server.url));
