@@ -42,17 +42,22 @@ std::string RequestFromRow(const CsvRecord& row, const BatchColumns& columns,
   for (std::size_t face = 0; face < request.readings.size(); ++face) {
     request.readings[face] = *Cell(row, columns.readings[face]);
   }
-  if (const auto rpm = Cell(row, columns.rpm)) request.rpm = *rpm;
-  if (const auto altitude = Cell(row, columns.altitude)) request.altitude = *altitude;
+  if (const auto rpm = Cell(row, columns.rpm); rpm && !rpm->empty()) request.rpm = *rpm;
   std::string failure =
       ChooseEntry(Cell(row, columns.engine), EngineNamed, "engine", request.engine);
   if (failure.empty()) {
     failure = ChooseEntry(Cell(row, columns.pressureUnit), PressureUnitNamed, "pressure unit",
                           request.pressureUnit);
   }
+  AltitudeUnit altitudeUnit = defaults.altitudeUnit;
   if (failure.empty()) {
     failure = ChooseEntry(Cell(row, columns.altitudeUnit), AltitudeUnitNamed, "altitude unit",
-                          request.altitudeUnit);
+                          altitudeUnit);
+  }
+  // The unit belongs to the altitude it comes with: without one, both are the defaults.
+  if (const auto altitude = Cell(row, columns.altitude); altitude && !altitude->empty()) {
+    request.altitude = *altitude;
+    request.altitudeUnit = altitudeUnit;
   }
   return failure;
 }

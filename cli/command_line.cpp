@@ -33,9 +33,12 @@ CalculationRequest RequestFromOptions(const Invocation& invocation) {
       throw UsageError("unknown unit '" + *invocation.pressureUnit + "' (see --list-units)");
     request.pressureUnit = *unit;
   }
-  if (invocation.rpm) request.rpm = *invocation.rpm;
-  if (invocation.altitude) request.altitude = *invocation.altitude;
-  if (invocation.feet) request.altitudeUnit = AltitudeUnit::Feet;
+  if (invocation.rpm && !invocation.rpm->empty()) request.rpm = *invocation.rpm;
+  if (invocation.feet) {
+    request.altitudeUnit = AltitudeUnit::Feet;
+    request.altitude = kStartUpFeet;
+  }
+  if (invocation.altitude && !invocation.altitude->empty()) request.altitude = *invocation.altitude;
   return request;
 }
 

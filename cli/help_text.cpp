@@ -52,9 +52,8 @@ Numbers are read and written with the decimal separator of your regional setting
 
 Batch columns (names in any case, blanks, '_' and '-' ignored): reading1, reading2,
 reading3, and optionally engine, rpm, altitude, altitude_unit (meters or feet),
-pressure_unit. A missing column, or an empty engine or unit cell, takes the value of the
-options above; an empty rpm or altitude is refilled as the window refills an emptied field
-(250, 50 meters, 150 feet). Use '--' before a reading that starts with '-'.
+pressure_unit. A missing column, or an empty cell other than a reading, takes the value of
+the options above. Use '--' before a reading that starts with '-'.
 
 Exit status: 0 if every calculation gave results, 1 if one failed (its message, the one the
 window shows, goes to standard error, or into the error column of a batch), 2 if the command

@@ -40,14 +40,13 @@ void WindowCalculation::TypeIntoFields(const CalculationRequest& request) {
   for (std::size_t face = 0; face < request.readings.size(); ++face) {
     fields_.Type(fields::kFaceReadings[face], request.readings[face]);
   }
-  const std::string_view altitude = AltitudeOrRefill(request.altitude, request.altitudeUnit);
   if (request.altitudeUnit == AltitudeUnit::Feet) {
-    fields_.Type(fields::kAltitudeMeters,
-                 calc::FeetTextToMetersFieldText(altitude, compensation_.DecimalSeparator()));
+    fields_.Type(fields::kAltitudeMeters, calc::FeetTextToMetersFieldText(
+                                              request.altitude, compensation_.DecimalSeparator()));
   } else {
-    fields_.Type(fields::kAltitudeMeters, altitude);
+    fields_.Type(fields::kAltitudeMeters, request.altitude);
   }
-  fields_.Type(fields::kCrankingSpeed, RpmOrRefill(request.rpm));
+  fields_.Type(fields::kCrankingSpeed, request.rpm);
 }
 
 }  // namespace orbelin::cli
