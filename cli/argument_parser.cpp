@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "concat.h"
 #include "usage_error.h"
 
 namespace orbelin::cli {
@@ -27,14 +28,14 @@ void Ask(Invocation& invocation, Mode mode) {
 char DecimalSeparatorNamed(const std::string& name) {
   if (name == "," || name == "comma") return ',';
   if (name == "." || name == "point" || name == "dot") return '.';
-  throw UsageError("invalid decimal separator '" + name + "' (use ',' or '.')");
+  throw UsageError(Concat({"invalid decimal separator '", name, "' (use ',' or '.')"}));
 }
 
 char DelimiterNamed(const std::string& name) {
   if (name == "," || name == "comma") return ',';
   if (name == ";" || name == "semicolon") return ';';
   if (name == "\t" || name == "tab") return '\t';
-  throw UsageError("invalid delimiter '" + name + "' (use ',', ';' or 'tab')");
+  throw UsageError(Concat({"invalid delimiter '", name, "' (use ',', ';' or 'tab')"}));
 }
 
 constexpr std::array<OptionSpec, 13> kOptions{{
@@ -64,14 +65,14 @@ const OptionSpec& LongOption(std::string_view name) {
   for (const OptionSpec& option : kOptions) {
     if (option.longName == name) return option;
     if (!name.empty() && option.longName.starts_with(name)) {
-      candidates += " '--" + std::string(option.longName) + "'";
+      candidates += Concat({" '--", option.longName, "'"});
       found = &option;
     }
   }
-  const std::string shownName = "'--" + std::string(name) + "'";
-  if (found == nullptr) throw UsageError("unrecognized option " + shownName);
+  const std::string shownName = Concat({"'--", name, "'"});
+  if (found == nullptr) throw UsageError(Concat({"unrecognized option ", shownName}));
   if (candidates.size() > found->longName.size() + 5) {
-    throw UsageError("option " + shownName + " is ambiguous; possibilities:" + candidates);
+    throw UsageError(Concat({"option ", shownName, " is ambiguous; possibilities:", candidates}));
   }
   return *found;
 }
@@ -108,9 +109,9 @@ class ArgumentReader {
   void ReadLong(std::string_view text) {
     const std::size_t equals = text.find('=');
     const OptionSpec& option = LongOption(text.substr(0, equals));
-    const std::string shownName = "--" + std::string(option.longName);
+    const std::string shownName = Concat({"--", option.longName});
     if (equals != std::string_view::npos) {
-      if (!option.takesValue) throw UsageError("option '" + shownName + "' takes no value");
+      if (!option.takesValue) throw UsageError(Concat({"option '", shownName, "' takes no value"}));
       option.apply(invocation_, std::string(text.substr(equals + 1)));
     } else {
       option.apply(invocation_, option.takesValue ? NextValue(shownName) : std::string());
@@ -134,7 +135,7 @@ class ArgumentReader {
 
   std::string NextValue(const std::string& shownName) {
     if (next_ >= arguments_.size()) {
-      throw UsageError("option '" + shownName + "' needs a value");
+      throw UsageError(Concat({"option '", shownName, "' needs a value"}));
     }
     return arguments_[next_++];
   }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "concat.h"
 #include "usage_error.h"
 
 namespace orbelin::cli {
@@ -47,9 +48,9 @@ BatchColumns BatchColumns::FromHeader(const std::vector<std::string>& header) {
   for (std::size_t face = 0; face < kReadingNames.size(); ++face) {
     const auto column = index.Find(kReadingNames[face]);
     if (!column) {
-      throw UsageError("the header has no column '" + std::string(kReadingNames[face]) +
-                       "' (columns: reading1, reading2, reading3, engine, rpm, altitude, "
-                       "altitude_unit, pressure_unit)");
+      throw UsageError(Concat({"the header has no column '", kReadingNames[face],
+                               "' (columns: reading1, reading2, reading3, engine, rpm, "
+                               "altitude, altitude_unit, pressure_unit)"}));
     }
     columns.readings[face] = *column;
   }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "concat.h"
 #include "selector_entries.h"
 
 namespace orbelin::cli {
@@ -35,8 +36,8 @@ std::string RequestFromRow(const CsvRecord& row, const BatchColumns& columns,
                            const CalculationRequest& defaults, CalculationRequest& request) {
   if (row.unterminatedQuote) return "the row ends inside a quoted field";
   if (row.fields.size() > columns.inputWidth) {
-    return "the row has " + std::to_string(row.fields.size()) + " fields, the header " +
-           std::to_string(columns.inputWidth);
+    return Concat({"the row has ", std::to_string(row.fields.size()), " fields, the header ",
+                   std::to_string(columns.inputWidth)});
   }
   request = defaults;
   for (std::size_t face = 0; face < request.readings.size(); ++face) {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "concat.h"
+
 namespace orbelin::cli {
 
 namespace {
@@ -20,7 +22,7 @@ std::size_t SlotOf(std::string_view name, std::string_view kind, std::size_t cou
       return number - 1;
     }
   }
-  throw std::out_of_range("no control " + std::string(name));
+  throw std::out_of_range(Concat({"no control ", name}));
 }
 
 std::size_t FieldSlot(std::string_view field) {

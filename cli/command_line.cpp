@@ -6,6 +6,7 @@
 
 #include "argument_parser.h"
 #include "batch.h"
+#include "concat.h"
 #include "help_text.h"
 #include "json_writer.h"
 #include "selector_entries.h"
@@ -24,13 +25,14 @@ CalculationRequest RequestFromOptions(const Invocation& invocation) {
   if (invocation.engine) {
     const auto engine = EngineNamed(*invocation.engine);
     if (!engine)
-      throw UsageError("unknown engine '" + *invocation.engine + "' (see --list-engines)");
+      throw UsageError(Concat({"unknown engine '", *invocation.engine, "' (see --list-engines)"}));
     request.engine = *engine;
   }
   if (invocation.pressureUnit) {
     const auto unit = PressureUnitNamed(*invocation.pressureUnit);
     if (!unit)
-      throw UsageError("unknown unit '" + *invocation.pressureUnit + "' (see --list-units)");
+      throw UsageError(
+          Concat({"unknown unit '", *invocation.pressureUnit, "' (see --list-units)"}));
     request.pressureUnit = *unit;
   }
   if (invocation.rpm && !invocation.rpm->empty()) request.rpm = *invocation.rpm;
@@ -48,7 +50,7 @@ void WriteResults(const CalculationOutcome& outcome, bool json, std::ostream& ou
     line += '{';
     for (std::size_t face = 0; face < outcome.results.size(); ++face) {
       if (face > 0) line += ',';
-      line += "\"result" + std::to_string(face + 1) + "\":";
+      line += Concat({"\"result", std::to_string(face + 1), "\":"});
       AppendJsonString(line, outcome.results[face]);
     }
     line += '}';
@@ -61,7 +63,8 @@ void WriteResults(const CalculationOutcome& outcome, bool json, std::ostream& ou
 int CalculateOnce(const Invocation& invocation, Console& console) {
   if (invocation.delimiter) throw UsageError("--delimiter applies to --batch only");
   if (invocation.operands.size() != 3) {
-    throw UsageError("expected three readings, got " + std::to_string(invocation.operands.size()));
+    throw UsageError(
+        Concat({"expected three readings, got ", std::to_string(invocation.operands.size())}));
   }
   CalculationRequest request = RequestFromOptions(invocation);
   for (std::size_t face = 0; face < 3; ++face) request.readings[face] = invocation.operands[face];
@@ -94,7 +97,7 @@ int CalculateBatch(const Invocation& invocation, Console& console) {
   } else {
     const std::string& path = invocation.operands[0];
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw UsageError("cannot open '" + path + "': " + std::strerror(errno));
+    if (!file) throw UsageError(Concat({"cannot open '", path, "': ", std::strerror(errno)}));
     summary = RunBatchFrom(file, invocation, console);
   }
   if (!summary.written) {

@@ -13,6 +13,7 @@
 
 #include "altitude_conversion.h"
 #include "compensation.h"
+#include "concat.h"
 #include "csv_reader.h"
 #include "csv_writer.h"
 #include "engine_models.h"
@@ -179,7 +180,7 @@ std::string UnitName(int row, int style) {
 
 std::vector<std::string> Arguments(const Case& test, char separator, int style) {
   std::vector<std::string> arguments = {"--separator", std::string(1, separator)};
-  if (test.engine >= 0) arguments.push_back("--engine=" + EngineName(test.engine, style));
+  if (test.engine >= 0) arguments.push_back(Concat({"--engine=", EngineName(test.engine, style)}));
   if (test.unit >= 0) {
     arguments.push_back("-u");
     arguments.push_back(UnitName(test.unit, style));
@@ -199,7 +200,7 @@ TEST_P(SameDigitsAsWindow, FromArguments) {
     const Case& test = cases[number];
     const Shown window = ThroughTheWindow(test, separator);
     const auto run = RunCompanion(Arguments(test, separator, static_cast<int>(number % 3)));
-    SCOPED_TRACE("case " + std::to_string(number));
+    SCOPED_TRACE(Concat({"case ", std::to_string(number)}));
     if (window.error.empty()) {
       EXPECT_EQ(run.exitCode, 0) << run.err;
       EXPECT_EQ(run.out,
@@ -253,7 +254,7 @@ TEST_P(SameDigitsAsWindow, FromABatch) {
   EXPECT_EQ(row.fields[11], "error");
   bool anyFailed = false;
   for (std::size_t number = 0; number < cases.size(); ++number) {
-    SCOPED_TRACE("case " + std::to_string(number));
+    SCOPED_TRACE(Concat({"case ", std::to_string(number)}));
     ASSERT_TRUE(reader.Next(row));
     ASSERT_EQ(row.fields.size(), 12u);
     const Shown window = ThroughTheWindow(cases[number], separator);

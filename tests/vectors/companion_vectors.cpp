@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "concat.h"
 #include "csv_writer.h"
 
 namespace orbelin::cli::vectors {
@@ -50,10 +51,8 @@ std::string Run(const std::vector<std::string>& arguments, const std::string& in
   std::ostringstream err;
   Console console{in, out, err, userSeparator};
   const int exitCode = RunCommandLine(arguments, console);
-  std::string line = "exit " + std::to_string(exitCode) + " out[" + Escaped(out.str()) + "] err[";
-  line += Escaped(err.str());
-  line += "]";
-  return line;
+  return Concat({"exit ", std::to_string(exitCode), " out[", Escaped(out.str()), "] err[",
+                 Escaped(err.str()), "]"});
 }
 
 std::string Number(Random& random, int below, char separator) {
@@ -100,7 +99,7 @@ Test RandomTest(Random& random, char separator) {
 
 std::vector<std::string> Arguments(const Test& test, char separator) {
   std::vector<std::string> arguments = {"-s", std::string(1, separator)};
-  if (!test.engine.empty()) arguments.push_back("--engine=" + test.engine);
+  if (!test.engine.empty()) arguments.push_back(Concat({"--engine=", test.engine}));
   if (!test.unit.empty()) arguments.insert(arguments.end(), {"--unit", test.unit});
   if (test.altitudeUnit == "feet") arguments.push_back("--feet");
   arguments.insert(arguments.end(), {"-r", test.rpm, "-a", test.altitude, "--"});
@@ -122,15 +121,15 @@ void ArgumentLines(const std::function<void(const std::string&)>& line, Random& 
   };
   for (const auto& arguments : fixed) {
     std::string joined;
-    for (const std::string& argument : arguments) joined += "[" + argument + "]";
-    line("cli args " + joined + " -> " + Run(arguments, "", ','));
+    for (const std::string& argument : arguments) joined += Concat({"[", argument, "]"});
+    line(Concat({"cli args ", joined, " -> ", Run(arguments, "", ',')}));
   }
   for (int i = 0; i < 3000; ++i) {
     const char separator = random.Below(2) == 0 ? ',' : '.';
     const std::vector<std::string> arguments = Arguments(RandomTest(random, separator), separator);
     std::string joined;
-    for (const std::string& argument : arguments) joined += "[" + Escaped(argument) + "]";
-    line("cli args " + joined + " -> " + Run(arguments, "", '.'));
+    for (const std::string& argument : arguments) joined += Concat({"[", Escaped(argument), "]"});
+    line(Concat({"cli args ", joined, " -> ", Run(arguments, "", '.')}));
   }
 }
 
@@ -164,9 +163,9 @@ std::string Batch(Random& random, char delimiter, int rows) {
 void BatchLines(const std::function<void(const std::string&)>& line, Random& random) {
   for (const char delimiter : {';', ','}) {
     const std::string csv = Batch(random, delimiter, 1000);
-    line("cli batch " + std::string(1, delimiter) + " csv -> " + Run({"--batch"}, csv, '.'));
-    line("cli batch " + std::string(1, delimiter) + " json -> " +
-         Run({"--batch", "--json"}, csv, '.'));
+    const std::string_view dialect(&delimiter, 1);
+    line(Concat({"cli batch ", dialect, " csv -> ", Run({"--batch"}, csv, '.')}));
+    line(Concat({"cli batch ", dialect, " json -> ", Run({"--batch", "--json"}, csv, '.')}));
   }
 }
 
