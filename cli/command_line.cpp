@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "argument_parser.h"
@@ -96,6 +97,10 @@ int CalculateBatch(const Invocation& invocation, Console& console) {
     summary = RunBatchFrom(console.in, invocation, console);
   } else {
     const std::string& path = invocation.operands[0];
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+      throw UsageError(Concat({"cannot read '", path, "': it is a directory"}));
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) throw UsageError(Concat({"cannot open '", path, "': ", std::strerror(errno)}));
     summary = RunBatchFrom(file, invocation, console);

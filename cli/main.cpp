@@ -13,7 +13,9 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   cli::Console console{std::cin, std::cout, std::cerr, cli::UserDecimalSeparator()};
   const int status = cli::RunCommandLine(arguments, console);
+  // A batch reports its own failed writes (exit code 2); anything else written is checked here.
   std::cout.flush();
-  if (!std::cout) return status == cli::kExitSuccess ? cli::kExitUsage : status;
-  return status;
+  if (std::cout || status == cli::kExitUsage) return status;
+  std::cerr << "orbelin-cli: the output could not be written\n";
+  return cli::kExitUsage;
 }
