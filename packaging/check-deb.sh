@@ -42,7 +42,7 @@ check_declared_dependencies() {
 
 # Read from the package: minimal systems may keep dpkg from installing manual pages.
 check_packaged_manual() {
-  dpkg-deb -c "$1" | grep -q ' \./usr/share/man/man1/orbelin-cli\.1' ||
+  dpkg-deb -c "$1" | grep ' \./usr/share/man/man1/orbelin-cli\.1' >/dev/null ||
     fail "the package has no man page for orbelin-cli"
 }
 

@@ -61,7 +61,7 @@ check_files() {
     grep -qE 'libgcc|libstdc|libwinpthread|qt6' <<<"$imports" && fail "$(basename "$executable") needs DLLs no Windows has: $imports"
     pass "$(basename "$executable") ($(du -k "$executable" | cut -f1) KB) imports only system DLLs: $imports"
   done
-  x86_64-w64-mingw32-objdump -p "$cli_program" | grep -q '^Subsystem.*(Windows CUI)' ||
+  x86_64-w64-mingw32-objdump -p "$cli_program" | grep '^Subsystem.*(Windows CUI)' >/dev/null ||
     fail "orbelin-cli.exe is not a console program"
   pass "installer $(du -k "$installer" | cut -f1) KB, zip $(du -k "$zip" | cut -f1) KB"
 }
