@@ -13,10 +13,13 @@ namespace {
 
 using Apply = void (*)(Invocation&, const std::string&);
 
+// Whether an option takes a value: never, always, or only attached as "--name=value".
+enum class Value { None, Required, Optional };
+
 struct OptionSpec {
   std::string_view longName;
   char shortName;  // '\0' for none
-  bool takesValue;
+  Value value;
   Apply apply;
 };
 
@@ -39,23 +42,30 @@ char DelimiterNamed(const std::string& name) {
 }
 
 constexpr std::array<OptionSpec, 13> kOptions{{
-    {"engine", 'e', true, [](Invocation& in, const std::string& v) { in.engine = v; }},
-    {"rpm", 'r', true, [](Invocation& in, const std::string& v) { in.rpm = v; }},
-    {"altitude", 'a', true, [](Invocation& in, const std::string& v) { in.altitude = v; }},
-    {"feet", 'f', false, [](Invocation& in, const std::string&) { in.feet = true; }},
-    {"unit", 'u', true, [](Invocation& in, const std::string& v) { in.pressureUnit = v; }},
-    {"separator", 's', true,
+    {"engine", 'e', Value::Required, [](Invocation& in, const std::string& v) { in.engine = v; }},
+    {"rpm", 'r', Value::Required, [](Invocation& in, const std::string& v) { in.rpm = v; }},
+    {"altitude", 'a', Value::Required,
+     [](Invocation& in, const std::string& v) { in.altitude = v; }},
+    {"feet", 'f', Value::None, [](Invocation& in, const std::string&) { in.feet = true; }},
+    {"unit", 'u', Value::Required,
+     [](Invocation& in, const std::string& v) { in.pressureUnit = v; }},
+    {"separator", 's', Value::Required,
      [](Invocation& in, const std::string& v) { in.separator = DecimalSeparatorNamed(v); }},
-    {"batch", 'b', false, [](Invocation& in, const std::string&) { Ask(in, Mode::Batch); }},
-    {"json", 'j', false, [](Invocation& in, const std::string&) { in.json = true; }},
-    {"delimiter", 'd', true,
+    {"batch", 'b', Value::Optional,
+     [](Invocation& in, const std::string& file) {
+       Ask(in, Mode::Batch);
+       if (!file.empty()) in.operands.push_back(file);
+     }},
+    {"json", 'j', Value::None, [](Invocation& in, const std::string&) { in.json = true; }},
+    {"delimiter", 'd', Value::Required,
      [](Invocation& in, const std::string& v) { in.delimiter = DelimiterNamed(v); }},
-    {"list-engines", '\0', false,
+    {"list-engines", '\0', Value::None,
      [](Invocation& in, const std::string&) { Ask(in, Mode::ListEngines); }},
-    {"list-units", '\0', false,
+    {"list-units", '\0', Value::None,
      [](Invocation& in, const std::string&) { Ask(in, Mode::ListUnits); }},
-    {"version", 'V', false, [](Invocation& in, const std::string&) { Ask(in, Mode::Version); }},
-    {"help", 'h', false, [](Invocation& in, const std::string&) { Ask(in, Mode::Help); }},
+    {"version", 'V', Value::None,
+     [](Invocation& in, const std::string&) { Ask(in, Mode::Version); }},
+    {"help", 'h', Value::None, [](Invocation& in, const std::string&) { Ask(in, Mode::Help); }},
 }};
 
 // The option a long name names: itself, or the one option it is a prefix of.
@@ -111,10 +121,13 @@ class ArgumentReader {
     const OptionSpec& option = LongOption(text.substr(0, equals));
     const std::string shownName = Concat({"--", option.longName});
     if (equals != std::string_view::npos) {
-      if (!option.takesValue) throw UsageError(Concat({"option '", shownName, "' takes no value"}));
+      if (option.value == Value::None) {
+        throw UsageError(Concat({"option '", shownName, "' takes no value"}));
+      }
       option.apply(invocation_, std::string(text.substr(equals + 1)));
     } else {
-      option.apply(invocation_, option.takesValue ? NextValue(shownName) : std::string());
+      option.apply(invocation_,
+                   option.value == Value::Required ? NextValue(shownName) : std::string());
     }
   }
 
@@ -122,7 +135,7 @@ class ArgumentReader {
   void ReadShortGroup(std::string_view group) {
     for (std::size_t at = 0; at < group.size(); ++at) {
       const OptionSpec& option = ShortOption(group[at]);
-      if (!option.takesValue) {
+      if (option.value != Value::Required) {
         option.apply(invocation_, std::string());
         continue;
       }

@@ -39,7 +39,7 @@ Numbers are read and written with the decimal separator of your regional setting
                              (default PSI)
   -s, --separator=SEP      decimal separator: ',' or '.' (default: your regional setting)
   -j, --json               write JSON: one object per calculation
-  -b, --batch              read tests from FILE (standard input when none or '-'), one per
+  -b, --batch[=FILE]       read tests from FILE (standard input when none or '-'), one per
                              row of a CSV file with a header, and write the rows back with
                              the columns result1, result2, result3 and error added
   -d, --delimiter=DELIM    field delimiter of the batch: ',', ';' or 'tab' (default: found
