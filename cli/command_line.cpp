@@ -10,7 +10,7 @@
 #include "concat.h"
 #include "help_text.h"
 #include "json_writer.h"
-#include "selector_entries.h"
+#include "request_from_options.h"
 #include "usage_error.h"
 #include "window_calculation.h"
 
@@ -19,31 +19,6 @@ namespace orbelin::cli {
 namespace {
 
 constexpr std::string_view kHint = "Try 'orbelin-cli --help' for more information.\n";
-
-// The inputs the options give; the readings come from the operands or the batch rows.
-CalculationRequest RequestFromOptions(const Invocation& invocation) {
-  CalculationRequest request;
-  if (invocation.engine) {
-    const auto engine = EngineNamed(*invocation.engine);
-    if (!engine)
-      throw UsageError(Concat({"unknown engine '", *invocation.engine, "' (see --list-engines)"}));
-    request.engine = *engine;
-  }
-  if (invocation.pressureUnit) {
-    const auto unit = PressureUnitNamed(*invocation.pressureUnit);
-    if (!unit)
-      throw UsageError(
-          Concat({"unknown unit '", *invocation.pressureUnit, "' (see --list-units)"}));
-    request.pressureUnit = *unit;
-  }
-  if (invocation.rpm && !invocation.rpm->empty()) request.rpm = *invocation.rpm;
-  if (invocation.feet) {
-    request.altitudeUnit = AltitudeUnit::Feet;
-    request.altitude = kStartUpFeet;
-  }
-  if (invocation.altitude && !invocation.altitude->empty()) request.altitude = *invocation.altitude;
-  return request;
-}
 
 void WriteResults(const CalculationOutcome& outcome, bool json, std::ostream& out) {
   std::string line;
