@@ -19,4 +19,10 @@ std::string FeetTextToMetersText(std::string_view feetText, char decimalSeparato
   return FormatNumber(kWholeNumberPattern, meters, decimalSeparator);
 }
 
+// The meters field is what the calculation reads; an empty one would stop it.
+std::string FeetTextToMetersFieldText(std::string_view feetText, char decimalSeparator) {
+  std::string meters = FeetTextToMetersText(feetText, decimalSeparator);
+  return meters.empty() ? std::string("0") : meters;
+}
+
 }  // namespace calc

@@ -16,5 +16,8 @@ inline constexpr Extended kDisplayFeetPerMeter = Extended::FromBits(0x4000, 0xD1
 std::string MetersTextToFeetText(std::string_view metersText, char decimalSeparator);
 // Whole meters for a feet field text: "984" -> "300", "1" -> "".
 std::string FeetTextToMetersText(std::string_view feetText, char decimalSeparator);
+// What the meters field shows for a feet text: the whole meters, or "0" where the pattern
+// writes nothing, so that a site at sea level can be calculated in feet: "1" -> "0".
+std::string FeetTextToMetersFieldText(std::string_view feetText, char decimalSeparator);
 
 }  // namespace calc

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-30}
 build=build/fuzz
-targets=(parse_number_fuzzer format_number_fuzzer extended_arithmetic_fuzzer)
+targets=(parse_number_fuzzer format_number_fuzzer extended_arithmetic_fuzzer companion_fuzzer)
 
 scripts/install-deps.sh clang libclang-rt-14-dev libmpfr-dev
 cmake --preset fuzz

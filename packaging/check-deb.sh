@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the .deb from a configured build folder, installs it with apt (pulling its declared
 # dependencies), validates the installed desktop entry and metainfo, and starts the installed
-# program the way the desktop entry does, on a virtual X display, through the real-display check.
+# program the way the desktop entry does, on a virtual X display, through the real-display check;
+# runs the installed command-line companion on the two CSV dialects.
 #
 # Usage: packaging/check-deb.sh BUILD_DIR CLOSE_TOOL
 set -euo pipefail
@@ -39,12 +40,19 @@ check_declared_dependencies() {
   ! grep -q fonts-wine <<<"$depends $recommends" || fail "the package still asks for fonts-wine"
 }
 
+# Read from the package: minimal systems may keep dpkg from installing manual pages.
+check_packaged_manual() {
+  dpkg-deb -c "$1" | grep ' \./usr/share/man/man1/orbelin-cli\.1' >/dev/null ||
+    fail "the package has no man page for orbelin-cli"
+}
+
 install_package() {
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --reinstall "$1"
 }
 
 check_installed_files() {
   [[ -x /usr/bin/orbelin ]] || fail "/usr/bin/orbelin is not installed"
+  [[ -x /usr/bin/orbelin-cli ]] || fail "/usr/bin/orbelin-cli is not installed"
   for size in 16 24 32 48 64 128 256; do
     [[ -f /usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png ]] ||
       fail "the ${size} px icon is not installed"
@@ -70,7 +78,9 @@ start_from_desktop_entry() {
 
 package=$(build_package)
 check_declared_dependencies "$package"
+check_packaged_manual "$package"
 install_package "$package"
 check_installed_files
 start_from_desktop_entry
+bash tests/cli/check_batches.sh /usr/bin/orbelin-cli
 echo "PASS: $(basename "$package") built, installed and started from its desktop entry"

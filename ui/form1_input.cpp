@@ -25,14 +25,6 @@ const std::string kEmptyMetersText = "50";
 const std::string kEmptyFeetText = "150";
 const std::string kEmptySpeedText = "250";
 
-// The meters field is what the calculation reads: a feet value under half a meter, which the
-// whole-number pattern writes as nothing, is written as 0 so that a site at sea level can be
-// calculated in feet.
-std::string FeetTextToMetersFieldText(std::string_view feetText, char decimalSeparator) {
-  std::string meters = calc::FeetTextToMetersText(feetText, decimalSeparator);
-  return meters.empty() ? std::string("0") : meters;
-}
-
 void SetBackground(QLineEdit& field, const QColor& colour) {
   QPalette palette = field.palette();
   for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -90,7 +82,7 @@ void TForm1::Edit4Change() {
 
 void TForm1::Edit9Change() {
   FollowAltitude(calc::fields::kAltitudeFeet, kEmptyFeetText, calc::fields::kAltitudeMeters,
-                 &FeetTextToMetersFieldText);
+                 &calc::FeetTextToMetersFieldText);
 }
 
 // Only the field the operator types into converts, so the converted value written into the

@@ -5,6 +5,9 @@
 #  - the program in an Italian and an English regional setting: its window (title, client
 #    size), CALCULATE at start (5,3 three times with the comma; the error box with the point),
 #    the form's geometry against its design, and the exit code when the window is closed;
+#  - the command-line companion, a console program: both CSV dialects and the regional setting's
+#    separator, its output byte for byte the same as the Linux program's (ORBELIN_CLI_NATIVE,
+#    by default the installed /usr/bin/orbelin-cli, when present);
 #  - the installer, silent: the installed program starts, the uninstaller leaves nothing behind.
 #
 # Usage: check-windows.sh WINDOWS_BUILD_DIR CLOSE_TOOL [SCREENSHOT.png]
@@ -13,6 +16,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd) close_tool=$2 screenshot=${3:-}
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 program=$build/dist/orbelin.exe
+cli_program=$build/dist/orbelin-cli.exe
+native_cli=${ORBELIN_CLI_NATIVE:-/usr/bin/orbelin-cli}
+cli_data=$here/../../tests/cli/data
 installer=$build/dist/orbelin-$version-setup.exe
 zip=$build/dist/orbelin-$version-windows-x64.zip
 probe=$build/windows_form_probe.exe
@@ -46,13 +52,17 @@ new_prefix() {
 }
 
 check_files() {
-  [[ -f $program && -f $installer && -f $zip ]] || fail "missing build output in $build/dist"
-  python3 -c 'import sys, zipfile; names = zipfile.ZipFile(sys.argv[1]).namelist(); sys.exit(names != ["orbelin.exe"])' "$zip" ||
-    fail "the zip should hold orbelin.exe alone"
-  local imports
-  imports=$(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^\tDLL Name: //p' | tr 'A-Z' 'a-z' | sort | tr '\n' ' ')
-  grep -qE 'libgcc|libstdc|libwinpthread|qt6' <<<"$imports" && fail "orbelin.exe needs DLLs no Windows has: $imports"
-  pass "orbelin.exe ($(du -k "$program" | cut -f1) KB) imports only system DLLs: $imports"
+  [[ -f $program && -f $cli_program && -f $installer && -f $zip ]] || fail "missing build output in $build/dist"
+  python3 -c 'import sys, zipfile; names = zipfile.ZipFile(sys.argv[1]).namelist(); sys.exit(sorted(names) != ["orbelin-cli.exe", "orbelin.exe"])' "$zip" ||
+    fail "the zip should hold orbelin.exe and orbelin-cli.exe alone"
+  local imports executable
+  for executable in "$program" "$cli_program"; do
+    imports=$(x86_64-w64-mingw32-objdump -p "$executable" | sed -n 's/^\tDLL Name: //p' | tr 'A-Z' 'a-z' | sort | tr '\n' ' ')
+    grep -qE 'libgcc|libstdc|libwinpthread|qt6' <<<"$imports" && fail "$(basename "$executable") needs DLLs no Windows has: $imports"
+    pass "$(basename "$executable") ($(du -k "$executable" | cut -f1) KB) imports only system DLLs: $imports"
+  done
+  x86_64-w64-mingw32-objdump -p "$cli_program" | grep '^Subsystem.*(Windows CUI)' >/dev/null ||
+    fail "orbelin-cli.exe is not a console program"
   pass "installer $(du -k "$installer" | cut -f1) KB, zip $(du -k "$zip" | cut -f1) KB"
 }
 
@@ -197,6 +207,31 @@ check_program_in() {
   pass "$locale: window, CALCULATE at start and after a change of the separator, frame, form geometry, link, exit code 0"
 }
 
+# The companion under wine in the current prefix's regional setting: both CSV dialects as the
+# tests expect them and as the Linux program writes them, and a calculation in the setting's
+# separator.
+check_cli_in() {
+  local locale=$1 separator=$2 dialect line status=0 compared=''
+  LC_ALL=$locale bash "$here/../../tests/cli/check_batches.sh" "$cli_program" wine
+  if [[ -x $native_cli ]]; then
+    compared=" (the same bytes as $native_cli)"
+    for dialect in spreadsheet script; do
+      LC_ALL=$locale wine "$cli_program" --batch "$cli_data/$dialect.csv" >"$work/$dialect.wine.csv" 2>/dev/null || true
+      "$native_cli" --batch "$cli_data/$dialect.csv" >"$work/$dialect.native.csv" 2>/dev/null || true
+      cmp "$work/$dialect.native.csv" "$work/$dialect.wine.csv" ||
+        fail "$locale: orbelin-cli.exe and $native_cli write the $dialect batch differently"
+    done
+  fi
+  line=$(LC_ALL=$locale wine "$cli_program" 5,0 5,0 5,0 2>&1 | tr -d '\r') || status=$?
+  if [[ $separator == , ]]; then
+    [[ $status == 0 && $line == '5,3 5,3 5,3' ]] || fail "$locale: orbelin-cli.exe printed \"$line\" (exit $status)"
+  else
+    [[ $status == 1 && $line == "'5,0' is not a valid floating point value." ]] ||
+      fail "$locale: orbelin-cli.exe printed \"$line\" (exit $status)"
+  fi
+  pass "$locale: orbelin-cli.exe, both CSV dialects$compared and the regional separator"
+}
+
 check_installer() {
   local location="$WINEPREFIX/drive_c/users/$USER/AppData/Local/Programs/Orbelin"
   local shortcut="$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Orbelin.lnk"
@@ -205,6 +240,7 @@ check_installer() {
   wine "$installer" /S
   wineserver -w
   [[ -f $location/orbelin.exe && -f $location/uninstall.exe ]] || fail "the installer left no program in $location"
+  [[ -f $location/orbelin-cli.exe ]] || fail "the installer left no orbelin-cli.exe in $location"
   [[ -f $shortcut ]] || fail "the installer made no Start-menu shortcut"
   wine reg query "$key" /v DisplayVersion 2>/dev/null | grep -q "$version" ||
     fail "Apps & features would not show version $version"
@@ -225,6 +261,8 @@ USER=${USER:-$(id -un)}
 check_files
 check_version_record
 check_program_in it_IT.UTF-8 ,
+check_cli_in it_IT.UTF-8 ,
 check_program_in en_US.UTF-8 .
+check_cli_in en_US.UTF-8 .
 check_installer
 echo "PASS: the Windows program under wine"

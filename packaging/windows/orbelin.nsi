@@ -2,7 +2,8 @@
 ; (the program itself runs as the invoking user), with a Start-menu shortcut and an uninstaller
 ; that takes away everything the installer put in place.
 ;
-; makensis -DVERSION=1.1.0 -DPROGRAM=path\to\orbelin.exe -DOUTFILE=orbelin-1.1.0-setup.exe orbelin.nsi
+; makensis -DVERSION=1.1.0 -DPROGRAM=path\to\orbelin.exe -DCLI_PROGRAM=path\to\orbelin-cli.exe
+;          -DOUTFILE=orbelin-1.1.0-setup.exe orbelin.nsi
 
 ; A 64-bit installer for a 64-bit program: it runs wherever the program can.
 Target amd64-unicode
@@ -47,6 +48,7 @@ Section "Install"
   SetShellVarContext current
   SetOutPath "$INSTDIR"
   File "/oname=orbelin.exe" "${PROGRAM}"
+  File "/oname=orbelin-cli.exe" "${CLI_PROGRAM}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "${SHORTCUT}" "$INSTDIR\orbelin.exe" "" "$INSTDIR\orbelin.exe" 0
 
@@ -67,6 +69,7 @@ Section "Uninstall"
   SetShellVarContext current
   Delete "${SHORTCUT}"
   Delete "$INSTDIR\orbelin.exe"
+  Delete "$INSTDIR\orbelin-cli.exe"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"

@@ -1,10 +1,11 @@
 # What Windows users download: an installer (makensis from Debian's nsis) and a portable .zip
-# holding the program alone, both named with the version.
+# holding the program and its command-line companion, both named with the version.
 #   cmake --build --preset windows --target windows_packages
 find_program(MAKENSIS_PROGRAM makensis REQUIRED)
 
 set(windows_dist ${CMAKE_BINARY_DIR}/dist)
 set(windows_program ${windows_dist}/orbelin.exe)
+set(windows_cli_program ${windows_dist}/orbelin-cli.exe)
 set(windows_installer ${windows_dist}/orbelin-${PROJECT_VERSION}-setup.exe)
 set(windows_zip ${windows_dist}/orbelin-${PROJECT_VERSION}-windows-x64.zip)
 
@@ -14,19 +15,27 @@ add_custom_command(OUTPUT ${windows_program}
   DEPENDS orbelin
   COMMENT "Stripping orbelin.exe for shipping")
 
+add_custom_command(OUTPUT ${windows_cli_program}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${windows_dist}
+  COMMAND ${CMAKE_STRIP} -o ${windows_cli_program} $<TARGET_FILE:orbelin-cli>
+  DEPENDS orbelin-cli
+  COMMENT "Stripping orbelin-cli.exe for shipping")
+
 add_custom_command(OUTPUT ${windows_installer}
-  COMMAND ${CMAKE_COMMAND} -DPROGRAM=${windows_program} -DOUTPUT=${windows_installer}
+  COMMAND ${CMAKE_COMMAND} -DPROGRAM=${windows_program} -DCLI_PROGRAM=${windows_cli_program}
+          -DOUTPUT=${windows_installer}
           -DVERSION=${PROJECT_VERSION} -DMAKENSIS=${MAKENSIS_PROGRAM}
           -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/windows/orbelin.nsi
           -DICON=${CMAKE_CURRENT_SOURCE_DIR}/windows/orbelin.ico
           -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/make-installer.cmake
-  DEPENDS ${windows_program} windows/orbelin.nsi windows/make-installer.cmake
+  DEPENDS ${windows_program} ${windows_cli_program} windows/orbelin.nsi
+          windows/make-installer.cmake
   COMMENT "Building the installer orbelin-${PROJECT_VERSION}-setup.exe")
 
 add_custom_command(OUTPUT ${windows_zip}
-  COMMAND ${CMAKE_COMMAND} -E tar cf ${windows_zip} --format=zip orbelin.exe
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${windows_zip} --format=zip orbelin.exe orbelin-cli.exe
   WORKING_DIRECTORY ${windows_dist}
-  DEPENDS ${windows_program}
+  DEPENDS ${windows_program} ${windows_cli_program}
   COMMENT "Packing orbelin-${PROJECT_VERSION}-windows-x64.zip")
 
 add_custom_target(windows_packages ALL DEPENDS ${windows_installer} ${windows_zip})

@@ -76,5 +76,12 @@ TEST(AltitudeConversion, FeetBeyondTheExtendedRangeAreAnOverflow) {
   }
 }
 
+TEST(AltitudeConversion, MetersFieldOfAFeetTextIsZeroRatherThanEmptyAtSeaLevel) {
+  EXPECT_EQ(FeetTextToMetersFieldText("1", ','), "0");
+  EXPECT_EQ(FeetTextToMetersFieldText("0", '.'), "0");
+  EXPECT_EQ(FeetTextToMetersFieldText("984", ','), "300");
+  EXPECT_THROW(FeetTextToMetersFieldText("1.5", ','), ConversionFailure);
+}
+
 }  // namespace
 }  // namespace calc

@@ -1,7 +1,8 @@
 // Prints the core's answers to a fixed, reproducible set of questions through its public
 // interface only: calculations realistic and extreme, redisplays in every unit, the altitude
-// pair's conversions, parsing and writing at their edges, failures by their messages. Builds for
-// different compilers and processors must print the same bytes.
+// pair's conversions, parsing and writing at their edges, failures by their messages; then the
+// command-line companion's answers to argument lines and batches. Builds for different
+// compilers and processors must print the same bytes.
 //
 // Usage: core_vectors OUTPUT_FILE
 
@@ -20,6 +21,7 @@
 #include "compensation.h"
 #include "number_text.h"
 #include "tests/core/in_memory_form.h"
+#include "tests/vectors/companion_vectors.h"
 
 namespace {
 
@@ -276,5 +278,7 @@ int main(int argc, char** argv) {
   ExtremeCalculations(printer, random, 3000);
   AltitudePairs(printer, random);
   ParseAndWrite(printer, random);
+  orbelin::cli::vectors::PrintCompanionVectors(
+      [&](const std::string& line) { printer.Line(line); });
   return printer.Good() ? 0 : 1;
 }

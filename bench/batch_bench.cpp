@@ -1,0 +1,166 @@
+// The command-line companion's batch path against the bare calculation over the same rows: one
+// million realistic rows of a spreadsheet's CSV (';', decimal comma), read, calculated and
+// written back by `orbelin-cli --batch` in-process, against a loop that only puts each row's
+// texts into a form and runs the core's calculation. bench/batch_ratio.sh prints the ratio.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "calculator_fields.h"
+#include "command_line.h"
+#include "compensation.h"
+#include "engine_models.h"
+#include "pressure_units.h"
+#include "tests/core/in_memory_form.h"
+
+namespace {
+
+constexpr int kRows = 1'000'000;
+
+struct Row {
+  std::array<std::string, 3> readings;
+  int engine;
+  std::string rpm;
+  std::string meters;
+  int unit;
+};
+
+class Random {
+ public:
+  std::uint64_t Next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
+  }
+  int Between(int low, int high) {
+    return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1));
+  }
+
+ private:
+  std::uint64_t state_ = 20261215;
+};
+
+// Readings as a workshop writes them, 60 to 150 PSI with up to two decimals.
+std::string Reading(Random& random) {
+  std::string text = std::to_string(random.Between(60, 150));
+  const int decimals = random.Between(0, 2);
+  if (decimals > 0) text += ',';
+  for (int i = 0; i < decimals; ++i) text += static_cast<char>('0' + random.Between(0, 9));
+  return text;
+}
+
+const std::vector<Row>& Rows() {
+  static const std::vector<Row> rows = [] {
+    Random random;
+    std::vector<Row> made(kRows);
+    for (Row& row : made) {
+      for (std::string& reading : row.readings) reading = Reading(random);
+      row.engine = random.Between(0, 9);
+      row.rpm = std::to_string(random.Between(150, 350));
+      row.meters = std::to_string(random.Between(0, 2500));
+      row.unit = random.Between(0, 3);
+    }
+    return made;
+  }();
+  return rows;
+}
+
+const std::string& Csv() {
+  static const std::string csv = [] {
+    std::string text = "reading1;reading2;reading3;engine;rpm;altitude;pressure unit\r\n";
+    for (const Row& row : Rows()) {
+      for (const std::string& reading : row.readings) text.append(reading).append(";");
+      text.append(calc::EngineModels[static_cast<std::size_t>(row.engine)].Label).append(";");
+      text.append(row.rpm).append(";").append(row.meters).append(";");
+      text.append(calc::PressureUnits[static_cast<std::size_t>(row.unit)].Label).append("\r\n");
+    }
+    return text;
+  }();
+  return csv;
+}
+
+// Counts what is written and keeps none of it, as /dev/null would.
+class CountingBuffer : public std::streambuf {
+ public:
+  std::size_t Written() const { return written_; }
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize count) override {
+    written_ += static_cast<std::size_t>(count);
+    return count;
+  }
+  int_type overflow(int_type c) override {
+    ++written_;
+    return c;
+  }
+
+ private:
+  std::size_t written_ = 0;
+};
+
+// The core's calculation alone, on the given form: the row's texts and selectors put in place,
+// a fresh window's start-up values, the engine picked (which calculates).
+template <typename Form>
+void CalculateEveryRow(Form& form, benchmark::State& state) {
+  calc::Compensation compensation(form);
+  compensation.SetDecimalSeparator(',');
+  for (auto _ : state) {
+    for (const Row& row : Rows()) {
+      form.Type("Edit1", row.readings[0]);
+      form.Type("Edit2", row.readings[1]);
+      form.Type("Edit3", row.readings[2]);
+      form.Type("Edit4", row.meters);
+      form.Type("Edit10", row.rpm);
+      form.Select("ComboBox1", row.engine);
+      form.Select("ComboBox3", row.unit);
+      compensation.ResetForNewWindow();
+      compensation.SelectEngine(row.engine);
+      benchmark::DoNotOptimize(compensation.State());
+      if constexpr (requires { form.ForgetWrites(); }) form.ForgetWrites();
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kRows);
+}
+
+// Baseline: the bare loop on the companion's own form, the leanest form there is.
+void BM_BareCalculation(benchmark::State& state) {
+  Rows();
+  orbelin::cli::CalculatorFields form;
+  CalculateEveryRow(form, state);
+}
+BENCHMARK(BM_BareCalculation)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same on the core tests' form, the one the core's own Calculate benchmark uses.
+void BM_BareCalculationOnTestForm(benchmark::State& state) {
+  Rows();
+  calc::testing::InMemoryForm form;
+  CalculateEveryRow(form, state);
+}
+BENCHMARK(BM_BareCalculationOnTestForm)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The whole batch path: CSV read and split, names looked up, calculated, written back.
+void BM_CompanionBatch(benchmark::State& state) {
+  const std::string& csv = Csv();
+  for (auto _ : state) {
+    std::istringstream in(csv);
+    CountingBuffer sink;
+    std::ostream out(&sink);
+    std::ostringstream err;
+    orbelin::cli::Console console{in, out, err, ','};
+    const std::vector<std::string> arguments = {"--batch"};
+    if (orbelin::cli::RunCommandLine(arguments, console) != 0) state.SkipWithError("batch failed");
+    benchmark::DoNotOptimize(sink.Written());
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kRows);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * csv.size()));
+}
+BENCHMARK(BM_CompanionBatch)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "argument_parser.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "concat.h"
+#include "usage_error.h"
+
+namespace orbelin::cli {
+
+namespace {
+
+using Apply = void (*)(Invocation&, const std::string&);
+
+// Whether an option takes a value: never, always, or only attached as "--name=value".
+enum class Value { None, Required, Optional };
+
+struct OptionSpec {
+  std::string_view longName;
+  char shortName;  // '\0' for none
+  Value value;
+  Apply apply;
+};
+
+// Later modes win over earlier ones: --help asked anywhere is answered alone.
+void Ask(Invocation& invocation, Mode mode) {
+  invocation.mode = std::max(invocation.mode, mode);
+}
+
+char DecimalSeparatorNamed(const std::string& name) {
+  if (name == "," || name == "comma") return ',';
+  if (name == "." || name == "point" || name == "dot") return '.';
+  throw UsageError(Concat({"invalid decimal separator '", name, "' (use ',' or '.')"}));
+}
+
+char DelimiterNamed(const std::string& name) {
+  if (name == "," || name == "comma") return ',';
+  if (name == ";" || name == "semicolon") return ';';
+  if (name == "\t" || name == "tab") return '\t';
+  throw UsageError(Concat({"invalid delimiter '", name, "' (use ',', ';' or 'tab')"}));
+}
+
+constexpr std::array<OptionSpec, 13> kOptions{{
+    {"engine", 'e', Value::Required, [](Invocation& in, const std::string& v) { in.engine = v; }},
+    {"rpm", 'r', Value::Required, [](Invocation& in, const std::string& v) { in.rpm = v; }},
+    {"altitude", 'a', Value::Required,
+     [](Invocation& in, const std::string& v) { in.altitude = v; }},
+    {"feet", 'f', Value::None, [](Invocation& in, const std::string&) { in.feet = true; }},
+    {"unit", 'u', Value::Required,
+     [](Invocation& in, const std::string& v) { in.pressureUnit = v; }},
+    {"separator", 's', Value::Required,
+     [](Invocation& in, const std::string& v) { in.separator = DecimalSeparatorNamed(v); }},
+    {"batch", 'b', Value::Optional,
+     [](Invocation& in, const std::string& file) {
+       Ask(in, Mode::Batch);
+       if (!file.empty()) in.operands.push_back(file);
+     }},
+    {"json", 'j', Value::None, [](Invocation& in, const std::string&) { in.json = true; }},
+    {"delimiter", 'd', Value::Required,
+     [](Invocation& in, const std::string& v) { in.delimiter = DelimiterNamed(v); }},
+    {"list-engines", '\0', Value::None,
+     [](Invocation& in, const std::string&) { Ask(in, Mode::ListEngines); }},
+    {"list-units", '\0', Value::None,
+     [](Invocation& in, const std::string&) { Ask(in, Mode::ListUnits); }},
+    {"version", 'V', Value::None,
+     [](Invocation& in, const std::string&) { Ask(in, Mode::Version); }},
+    {"help", 'h', Value::None, [](Invocation& in, const std::string&) { Ask(in, Mode::Help); }},
+}};
+
+// The option a long name names: itself, or the one option it is a prefix of.
+const OptionSpec& LongOption(std::string_view name) {
+  const OptionSpec* found = nullptr;
+  std::string candidates;
+  for (const OptionSpec& option : kOptions) {
+    if (option.longName == name) return option;
+    if (!name.empty() && option.longName.starts_with(name)) {
+      candidates += Concat({" '--", option.longName, "'"});
+      found = &option;
+    }
+  }
+  const std::string shownName = Concat({"'--", name, "'"});
+  if (found == nullptr) throw UsageError(Concat({"unrecognized option ", shownName}));
+  if (candidates.size() > found->longName.size() + 5) {
+    throw UsageError(Concat({"option ", shownName, " is ambiguous; possibilities:", candidates}));
+  }
+  return *found;
+}
+
+const OptionSpec& ShortOption(char name) {
+  for (const OptionSpec& option : kOptions) {
+    if (option.shortName != '\0' && option.shortName == name) return option;
+  }
+  throw UsageError(std::string("invalid option -- '") + name + "'");
+}
+
+class ArgumentReader {
+ public:
+  explicit ArgumentReader(std::span<const std::string> arguments) : arguments_(arguments) {}
+
+  Invocation Read() {
+    bool optionsEnded = false;
+    while (next_ < arguments_.size()) {
+      const std::string& argument = arguments_[next_++];
+      if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+        invocation_.operands.push_back(argument);
+      } else if (argument == "--") {
+        optionsEnded = true;
+      } else if (argument[1] == '-') {
+        ReadLong(std::string_view(argument).substr(2));
+      } else {
+        ReadShortGroup(std::string_view(argument).substr(1));
+      }
+    }
+    return invocation_;
+  }
+
+ private:
+  void ReadLong(std::string_view text) {
+    const std::size_t equals = text.find('=');
+    const OptionSpec& option = LongOption(text.substr(0, equals));
+    const std::string shownName = Concat({"--", option.longName});
+    if (equals != std::string_view::npos) {
+      if (option.value == Value::None) {
+        throw UsageError(Concat({"option '", shownName, "' takes no value"}));
+      }
+      option.apply(invocation_, std::string(text.substr(equals + 1)));
+    } else {
+      option.apply(invocation_,
+                   option.value == Value::Required ? NextValue(shownName) : std::string());
+    }
+  }
+
+  // "-fj" is "-f -j"; "-e7" and "-e 7" both give the engine 7.
+  void ReadShortGroup(std::string_view group) {
+    for (std::size_t at = 0; at < group.size(); ++at) {
+      const OptionSpec& option = ShortOption(group[at]);
+      if (option.value != Value::Required) {
+        option.apply(invocation_, std::string());
+        continue;
+      }
+      const std::string_view attached = group.substr(at + 1);
+      option.apply(invocation_, attached.empty() ? NextValue(std::string("-") + option.shortName)
+                                                 : std::string(attached));
+      return;
+    }
+  }
+
+  std::string NextValue(const std::string& shownName) {
+    if (next_ >= arguments_.size()) {
+      throw UsageError(Concat({"option '", shownName, "' needs a value"}));
+    }
+    return arguments_[next_++];
+  }
+
+  std::span<const std::string> arguments_;
+  std::size_t next_ = 0;
+  Invocation invocation_;
+};
+
+}  // namespace
+
+Invocation ParseArguments(std::span<const std::string> arguments) {
+  return ArgumentReader(arguments).Read();
+}
+
+}  // namespace orbelin::cli

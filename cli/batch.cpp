@@ -1,0 +1,50 @@
+#include "batch.h"
+
+#include "batch_columns.h"
+#include "batch_row.h"
+#include "csv_reader.h"
+#include "usage_error.h"
+#include "window_calculation.h"
+
+namespace orbelin::cli {
+
+namespace {
+
+// Spreadsheets that separate fields with ';' do so because their decimal separator is ','.
+char DecimalSeparatorOf(const BatchSettings& settings, char delimiter) {
+  if (settings.decimalSeparator) return *settings.decimalSeparator;
+  if (delimiter == ';') return ',';
+  if (delimiter == ',') return '.';
+  return settings.userDecimalSeparator;
+}
+
+}  // namespace
+
+BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchSettings& settings) {
+  CsvReader reader(in, settings.delimiter);
+  CsvRecord record;
+  if (!reader.Next(record)) throw UsageError("the batch has no header line");
+  const BatchColumns columns = BatchColumns::FromHeader(record.fields);
+  BatchOutput output(out, settings.format, columns, reader);
+  output.Header();
+
+  WindowCalculation calculation(DecimalSeparatorOf(settings, reader.Delimiter()));
+  CalculationRequest request;
+  CalculationOutcome outcome;
+  BatchSummary summary;
+  while (reader.Next(record)) {
+    ++summary.rows;
+    outcome.error = RequestFromRow(record, columns, settings.defaults, request);
+    if (outcome.error.empty()) {
+      calculation.Run(request, outcome);
+    } else {
+      for (std::string& result : outcome.results) result.clear();
+    }
+    if (outcome.Failed() && summary.failedRows++ == 0) summary.firstFailedRow = summary.rows + 1;
+    output.Row(record, outcome);
+  }
+  summary.written = output.Flush();
+  return summary;
+}
+
+}  // namespace orbelin::cli

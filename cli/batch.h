@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <optional>
+#include <ostream>
+
+#include "batch_output.h"
+#include "calculation_request.h"
+
+namespace orbelin::cli {
+
+struct BatchSettings {
+  std::optional<char> delimiter;         // found from the header when not given
+  std::optional<char> decimalSeparator;  // else ',' for ';' files, '.' for ',' files
+  char userDecimalSeparator = '.';       // for tab-separated files
+  BatchFormat format = BatchFormat::Csv;
+  CalculationRequest defaults;  // for the columns a file lacks
+};
+
+struct BatchSummary {
+  std::size_t rows = 0;
+  std::size_t failedRows = 0;
+  std::size_t firstFailedRow = 0;  // counted as a spreadsheet does: the header is row 1
+  bool written = true;             // false if the output could not be written
+};
+
+// Reads a batch with its header, calculates every row and writes each back with its results
+// or its failure. Throws UsageError for an input with no header or no reading columns.
+BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchSettings& settings);
+
+}  // namespace orbelin::cli

@@ -1,0 +1,76 @@
+#include "batch_columns.h"
+
+#include <cctype>
+#include <string_view>
+
+#include "concat.h"
+#include "usage_error.h"
+
+namespace orbelin::cli {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kReadingNames{"reading1", "reading2", "reading3"};
+constexpr std::array<std::string_view, 3> kResultNames{"result1", "result2", "result3"};
+constexpr std::string_view kErrorName = "error";
+
+std::string Key(std::string_view name) {
+  std::string key;
+  for (const char c : name) {
+    if (c == ' ' || c == '_' || c == '-' || c == '\t') continue;
+    key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return key;
+}
+
+class HeaderIndex {
+ public:
+  explicit HeaderIndex(const std::vector<std::string>& header) {
+    for (const std::string& name : header) keys_.push_back(Key(name));
+  }
+
+  std::optional<std::size_t> Find(std::string_view key) const {
+    for (std::size_t column = 0; column < keys_.size(); ++column) {
+      if (keys_[column] == key) return column;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::vector<std::string> keys_;
+};
+
+}  // namespace
+
+BatchColumns BatchColumns::FromHeader(const std::vector<std::string>& header) {
+  const HeaderIndex index(header);
+  BatchColumns columns;
+  for (std::size_t face = 0; face < kReadingNames.size(); ++face) {
+    const auto column = index.Find(kReadingNames[face]);
+    if (!column) {
+      throw UsageError(Concat({"the header has no column '", kReadingNames[face],
+                               "' (columns: reading1, reading2, reading3, engine, rpm, "
+                               "altitude, altitude_unit, pressure_unit)"}));
+    }
+    columns.readings[face] = *column;
+  }
+  columns.engine = index.Find("engine");
+  columns.rpm = index.Find("rpm");
+  columns.altitude = index.Find("altitude");
+  columns.altitudeUnit = index.Find("altitudeunit");
+  columns.pressureUnit = index.Find("pressureunit");
+  columns.inputWidth = header.size();
+  columns.outputHeader = header;
+  const auto placeOutput = [&](std::string_view name) {
+    if (const auto column = index.Find(name)) return *column;
+    columns.outputHeader.emplace_back(name);
+    return columns.outputHeader.size() - 1;
+  };
+  for (std::size_t face = 0; face < kResultNames.size(); ++face) {
+    columns.results[face] = placeOutput(kResultNames[face]);
+  }
+  columns.error = placeOutput(kErrorName);
+  return columns;
+}
+
+}  // namespace orbelin::cli

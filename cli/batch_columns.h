@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orbelin::cli {
+
+// Where a batch's header puts each input column, and where the results go: into columns of
+// those names if the header already has them (a batch written by this program read again),
+// else into columns appended after the last one. Names are matched without regard to case,
+// blanks, '_' and '-': "Reading 1", "reading_1" and "READING1" are one column.
+struct BatchColumns {
+  std::array<std::size_t, 3> readings{};
+  std::optional<std::size_t> engine;
+  std::optional<std::size_t> rpm;
+  std::optional<std::size_t> altitude;
+  std::optional<std::size_t> altitudeUnit;
+  std::optional<std::size_t> pressureUnit;
+  std::array<std::size_t, 3> results{};
+  std::size_t error = 0;
+  std::size_t inputWidth = 0;  // fields of the header as read
+  std::vector<std::string> outputHeader;
+
+  // Throws UsageError when a reading column is missing.
+  static BatchColumns FromHeader(const std::vector<std::string>& header);
+};
+
+}  // namespace orbelin::cli

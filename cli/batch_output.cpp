@@ -1,0 +1,92 @@
+#include "batch_output.h"
+
+#include "csv_writer.h"
+#include "json_writer.h"
+
+namespace orbelin::cli {
+
+namespace {
+
+constexpr std::size_t kFlushSize = 1 << 16;
+
+}  // namespace
+
+BatchOutput::BatchOutput(std::ostream& out, BatchFormat format, const BatchColumns& columns,
+                         const CsvReader& dialect)
+    : out_(out),
+      format_(format),
+      columns_(columns),
+      delimiter_(dialect.Delimiter()),
+      lineEnd_(dialect.LineEnd()),
+      byteOrderMark_(dialect.HadByteOrderMark()) {
+  pending_.reserve(kFlushSize + 4096);
+}
+
+BatchOutput::~BatchOutput() {
+  Flush();
+}
+
+// JSON Lines have no header: each object names its fields.
+void BatchOutput::Header() {
+  if (format_ == BatchFormat::JsonLines) return;
+  if (byteOrderMark_) pending_ += "\xEF\xBB\xBF";
+  for (std::size_t column = 0; column < columns_.outputHeader.size(); ++column) {
+    if (column > 0) pending_ += delimiter_;
+    AppendCsvField(pending_, columns_.outputHeader[column], delimiter_);
+  }
+  pending_ += lineEnd_;
+}
+
+void BatchOutput::Row(const CsvRecord& row, const CalculationOutcome& outcome) {
+  if (format_ == BatchFormat::JsonLines) {
+    JsonRow(row, outcome);
+  } else {
+    CsvRow(row, outcome);
+  }
+  if (pending_.size() >= kFlushSize) Flush();
+}
+
+bool BatchOutput::Flush() {
+  out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+  pending_.clear();
+  out_.flush();
+  return out_.good();
+}
+
+std::string_view BatchOutput::CellOf(const CsvRecord& row, const CalculationOutcome& outcome,
+                                     std::size_t column) const {
+  for (std::size_t face = 0; face < columns_.results.size(); ++face) {
+    if (column == columns_.results[face]) return outcome.results[face];
+  }
+  if (column == columns_.error) return outcome.error;
+  return column < row.fields.size() ? std::string_view(row.fields[column]) : std::string_view();
+}
+
+void BatchOutput::CsvRow(const CsvRecord& row, const CalculationOutcome& outcome) {
+  for (std::size_t column = 0; column < columns_.outputHeader.size(); ++column) {
+    if (column > 0) pending_ += delimiter_;
+    AppendCsvField(pending_, CellOf(row, outcome, column), delimiter_);
+  }
+  pending_ += lineEnd_;
+}
+
+// Results of a failed row, and the error of a good one, are null.
+void BatchOutput::JsonRow(const CsvRecord& row, const CalculationOutcome& outcome) {
+  pending_ += '{';
+  for (std::size_t column = 0; column < columns_.outputHeader.size(); ++column) {
+    if (column > 0) pending_ += ',';
+    AppendJsonString(pending_, columns_.outputHeader[column]);
+    pending_ += ':';
+    const bool isError = column == columns_.error;
+    const bool isResult = column == columns_.results[0] || column == columns_.results[1] ||
+                          column == columns_.results[2];
+    if ((isError && !outcome.Failed()) || (isResult && outcome.Failed())) {
+      pending_ += "null";
+    } else {
+      AppendJsonString(pending_, CellOf(row, outcome, column));
+    }
+  }
+  pending_ += "}\n";
+}
+
+}  // namespace orbelin::cli

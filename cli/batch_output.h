@@ -1,0 +1,48 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch_columns.h"
+#include "csv_reader.h"
+#include "window_calculation.h"
+
+namespace orbelin::cli {
+
+// How the rows go back out: CSV in the dialect they came in, or one JSON object per row.
+enum class BatchFormat { Csv, JsonLines };
+
+// Writes a batch's header and rows to a stream through a large buffer. A row comes back with
+// its cells as read (fewer cells than the header filled with empty ones, more cut to the
+// header's width), and the results and error put into their columns.
+class BatchOutput {
+ public:
+  BatchOutput(std::ostream& out, BatchFormat format, const BatchColumns& columns,
+              const CsvReader& dialect);
+  BatchOutput(const BatchOutput&) = delete;
+  BatchOutput& operator=(const BatchOutput&) = delete;
+  ~BatchOutput();
+
+  void Header();
+  void Row(const CsvRecord& row, const CalculationOutcome& outcome);
+  // Writes out what is buffered; false if the stream failed.
+  bool Flush();
+
+ private:
+  std::string_view CellOf(const CsvRecord& row, const CalculationOutcome& outcome,
+                          std::size_t column) const;
+  void CsvRow(const CsvRecord& row, const CalculationOutcome& outcome);
+  void JsonRow(const CsvRecord& row, const CalculationOutcome& outcome);
+
+  std::ostream& out_;
+  BatchFormat format_;
+  const BatchColumns& columns_;
+  char delimiter_;
+  std::string_view lineEnd_;
+  bool byteOrderMark_;
+  std::string pending_;
+};
+
+}  // namespace orbelin::cli

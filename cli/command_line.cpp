@@ -1,0 +1,127 @@
+#include "command_line.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "argument_parser.h"
+#include "batch.h"
+#include "concat.h"
+#include "help_text.h"
+#include "json_writer.h"
+#include "request_from_options.h"
+#include "usage_error.h"
+#include "window_calculation.h"
+
+namespace orbelin::cli {
+
+namespace {
+
+constexpr std::string_view kHint = "Try 'orbelin-cli --help' for more information.\n";
+
+void WriteResults(const CalculationOutcome& outcome, bool json, std::ostream& out) {
+  std::string line;
+  if (json) {
+    line += '{';
+    for (std::size_t face = 0; face < outcome.results.size(); ++face) {
+      if (face > 0) line += ',';
+      line += Concat({"\"result", std::to_string(face + 1), "\":"});
+      AppendJsonString(line, outcome.results[face]);
+    }
+    line += '}';
+  } else {
+    line = outcome.results[0] + ' ' + outcome.results[1] + ' ' + outcome.results[2];
+  }
+  out << line << '\n';
+}
+
+int CalculateOnce(const Invocation& invocation, Console& console) {
+  if (invocation.delimiter) throw UsageError("--delimiter applies to --batch only");
+  if (invocation.operands.size() != 3) {
+    throw UsageError(
+        Concat({"expected three readings, got ", std::to_string(invocation.operands.size())}));
+  }
+  CalculationRequest request = RequestFromOptions(invocation);
+  for (std::size_t face = 0; face < 3; ++face) request.readings[face] = invocation.operands[face];
+  WindowCalculation calculation(invocation.separator.value_or(console.userDecimalSeparator));
+  CalculationOutcome outcome;
+  calculation.Run(request, outcome);
+  if (outcome.Failed()) {
+    console.err << outcome.error << '\n';
+    return kExitCalculationFailed;
+  }
+  WriteResults(outcome, invocation.json, console.out);
+  return kExitSuccess;
+}
+
+BatchSummary RunBatchFrom(std::istream& in, const Invocation& invocation, Console& console) {
+  BatchSettings settings;
+  settings.delimiter = invocation.delimiter;
+  settings.decimalSeparator = invocation.separator;
+  settings.userDecimalSeparator = console.userDecimalSeparator;
+  settings.format = invocation.json ? BatchFormat::JsonLines : BatchFormat::Csv;
+  settings.defaults = RequestFromOptions(invocation);
+  return RunBatch(in, console.out, settings);
+}
+
+int CalculateBatch(const Invocation& invocation, Console& console) {
+  if (invocation.operands.size() > 1) throw UsageError("--batch reads one file");
+  BatchSummary summary;
+  if (invocation.operands.empty() || invocation.operands[0] == "-") {
+    summary = RunBatchFrom(console.in, invocation, console);
+  } else {
+    const std::string& path = invocation.operands[0];
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+      throw UsageError(Concat({"cannot read '", path, "': it is a directory"}));
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw UsageError(Concat({"cannot open '", path, "': ", std::strerror(errno)}));
+    summary = RunBatchFrom(file, invocation, console);
+  }
+  if (!summary.written) {
+    console.err << "orbelin-cli: the results could not be written\n";
+    return kExitUsage;
+  }
+  if (summary.failedRows == 0) return kExitSuccess;
+  console.err << "orbelin-cli: " << summary.failedRows << " of " << summary.rows
+              << " rows failed (the first is row " << summary.firstFailedRow
+              << "); see the error column\n";
+  return kExitCalculationFailed;
+}
+
+int Run(const Invocation& invocation, Console& console) {
+  switch (invocation.mode) {
+    case Mode::Help:
+      console.out << HelpText();
+      return kExitSuccess;
+    case Mode::Version:
+      console.out << VersionText();
+      return kExitSuccess;
+    case Mode::ListEngines:
+      console.out << EngineList();
+      return kExitSuccess;
+    case Mode::ListUnits:
+      console.out << PressureUnitList();
+      return kExitSuccess;
+    case Mode::Batch:
+      return CalculateBatch(invocation, console);
+    case Mode::Calculate:
+      break;
+  }
+  return CalculateOnce(invocation, console);
+}
+
+}  // namespace
+
+int RunCommandLine(std::span<const std::string> arguments, Console& console) {
+  try {
+    return Run(ParseArguments(arguments), console);
+  } catch (const UsageError& error) {
+    console.err << "orbelin-cli: " << error.what() << '\n' << kHint;
+    return kExitUsage;
+  }
+}
+
+}  // namespace orbelin::cli

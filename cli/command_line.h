@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "console.h"
+
+namespace orbelin::cli {
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitCalculationFailed = 1;
+inline constexpr int kExitUsage = 2;
+
+// Runs the companion on its arguments (without the program name) and gives its exit code:
+// 0 when every calculation gave results, 1 when one failed, 2 for a command line or batch
+// file that cannot be run as asked.
+int RunCommandLine(std::span<const std::string> arguments, Console& console);
+
+}  // namespace orbelin::cli

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orbelin::cli {
+
+struct CsvRecord {
+  std::vector<std::string> fields;
+  bool unterminatedQuote = false;  // the input ended inside a quoted field
+};
+
+// Reads RFC 4180 records as spreadsheets write them: fields in double quotes may hold the
+// delimiter, line breaks and doubled quotes; records end with CRLF, LF or CR; a UTF-8 byte
+// order mark at the start is skipped. Without a delimiter given, the header line decides:
+// the most frequent of ',', ';' and tab outside quotes (',' when none occurs). Lines with
+// nothing on them are no records. Reads the input in large blocks.
+class CsvReader {
+ public:
+  CsvReader(std::istream& in, std::optional<char> delimiter);
+
+  char Delimiter() const { return delimiter_; }
+  bool HadByteOrderMark() const { return byteOrderMark_; }
+  // "\r\n" when the header line ends so, else "\n".
+  std::string_view LineEnd() const { return crlf_ ? "\r\n" : "\n"; }
+
+  // The next record, or false at the end of the input.
+  bool Next(CsvRecord& record);
+
+ private:
+  bool Fill();
+  bool AtEnd();
+  void SkipByteOrderMark();
+  void LookAtHeaderLine();
+  void ReadQuoted(std::string& field, CsvRecord& record);
+  void ReadUnquoted(std::string& field);
+  // Takes a line ending at the read position, if one is there.
+  bool TakeLineEnd();
+
+  std::istream& in_;
+  std::vector<char> buffer_;
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+  char delimiter_ = ',';
+  bool byteOrderMark_ = false;
+  bool crlf_ = false;
+};
+
+}  // namespace orbelin::cli

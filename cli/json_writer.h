@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orbelin::cli {
+
+// Appends a text as a JSON string: quotes, backslashes and control characters escaped, and
+// every byte that is not part of valid UTF-8 written as U+FFFD, so the line is valid JSON
+// whatever the input held.
+void AppendJsonString(std::string& out, std::string_view text);
+
+}  // namespace orbelin::cli

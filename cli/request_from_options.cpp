@@ -1,0 +1,33 @@
+#include "request_from_options.h"
+
+#include "concat.h"
+#include "selector_entries.h"
+#include "usage_error.h"
+
+namespace orbelin::cli {
+
+CalculationRequest RequestFromOptions(const Invocation& invocation) {
+  CalculationRequest request;
+  if (invocation.engine) {
+    const auto engine = EngineNamed(*invocation.engine);
+    if (!engine)
+      throw UsageError(Concat({"unknown engine '", *invocation.engine, "' (see --list-engines)"}));
+    request.engine = *engine;
+  }
+  if (invocation.pressureUnit) {
+    const auto unit = PressureUnitNamed(*invocation.pressureUnit);
+    if (!unit)
+      throw UsageError(
+          Concat({"unknown unit '", *invocation.pressureUnit, "' (see --list-units)"}));
+    request.pressureUnit = *unit;
+  }
+  if (invocation.rpm && !invocation.rpm->empty()) request.rpm = *invocation.rpm;
+  if (invocation.feet) {
+    request.altitudeUnit = AltitudeUnit::Feet;
+    request.altitude = kStartUpFeet;
+  }
+  if (invocation.altitude && !invocation.altitude->empty()) request.altitude = *invocation.altitude;
+  return request;
+}
+
+}  // namespace orbelin::cli

@@ -1,0 +1,84 @@
+#include "selector_entries.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "engine_models.h"
+#include "pressure_units.h"
+
+namespace orbelin::cli {
+
+namespace {
+
+std::string_view WithoutBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+// The 1-based number a text gives, if it is made of digits and names a row.
+std::optional<int> RowNumbered(std::string_view text, std::size_t rows) {
+  if (text.empty() || text.size() > 3 ||
+      !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  int number = 0;
+  for (const char digit : text) number = number * 10 + (digit - '0');
+  if (number < 1 || static_cast<std::size_t>(number) > rows) return std::nullopt;
+  return number - 1;
+}
+
+template <typename Table>
+std::optional<int> RowNamed(std::string_view name, const Table& table) {
+  name = WithoutBlanks(name);
+  for (std::size_t row = 0; row < table.size(); ++row) {
+    if (SameIgnoringCase(name, table[row].Label)) return static_cast<int>(row);
+  }
+  return RowNumbered(name, table.size());
+}
+
+struct AltitudeUnitName {
+  std::string_view Label;
+  AltitudeUnit Unit;
+};
+
+constexpr std::array<AltitudeUnitName, 10> kAltitudeUnitNames{{
+    {"Meters", AltitudeUnit::Meters},
+    {"Feet", AltitudeUnit::Feet},
+    {"m", AltitudeUnit::Meters},
+    {"meter", AltitudeUnit::Meters},
+    {"metres", AltitudeUnit::Meters},
+    {"metre", AltitudeUnit::Meters},
+    {"ft", AltitudeUnit::Feet},
+    {"foot", AltitudeUnit::Feet},
+    {"1", AltitudeUnit::Meters},
+    {"2", AltitudeUnit::Feet},
+}};
+
+}  // namespace
+
+std::optional<int> EngineNamed(std::string_view name) {
+  return RowNamed(name, calc::EngineModels);
+}
+
+std::optional<int> PressureUnitNamed(std::string_view name) {
+  return RowNamed(name, calc::PressureUnits);
+}
+
+std::optional<AltitudeUnit> AltitudeUnitNamed(std::string_view name) {
+  name = WithoutBlanks(name);
+  for (const AltitudeUnitName& entry : kAltitudeUnitNames) {
+    if (SameIgnoringCase(name, entry.Label)) return entry.Unit;
+  }
+  return std::nullopt;
+}
+
+}  // namespace orbelin::cli

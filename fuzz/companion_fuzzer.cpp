@@ -1,0 +1,144 @@
+// Any bytes as a command line or as a batch file for the command-line companion. The first
+// byte picks what: its low bit a command line (the rest split into arguments at NUL bytes) or a
+// batch (the rest is the file), its other bits the batch's options. Whatever comes in, the
+// companion must end with exit code 0, 1 or 2 and keep to what each means, and a batch must
+// answer every row it read: with three results, or with an error and none.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch_columns.h"
+#include "command_line.h"
+#include "csv_reader.h"
+#include "usage_error.h"
+
+namespace {
+
+using orbelin::cli::BatchColumns;
+using orbelin::cli::Console;
+using orbelin::cli::CsvReader;
+using orbelin::cli::CsvRecord;
+
+void Require(bool property) {
+  if (!property) std::abort();
+}
+
+struct Run {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+Run RunCompanion(const std::vector<std::string>& arguments, const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  Console console{in, out, err, ','};
+  const int exitCode = orbelin::cli::RunCommandLine(arguments, console);
+  return {exitCode, out.str(), err.str()};
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+void CheckExitCode(const Run& run) {
+  Require(run.exitCode >= 0 && run.exitCode <= 2);
+  if (run.exitCode == 0) Require(run.err.empty());
+  if (run.exitCode != 0) Require(!run.err.empty());
+  if (run.exitCode == 2)
+    Require(EndsWith(run.err, "Try 'orbelin-cli --help' for more information.\n"));
+}
+
+void CommandLine(const std::string& text) {
+  std::vector<std::string> arguments(1);
+  for (const char c : text) {
+    if (c == '\0') {
+      arguments.emplace_back();
+    } else {
+      arguments.back() += c;
+    }
+  }
+  const Run run = RunCompanion(arguments, "");
+  CheckExitCode(run);
+  if (run.exitCode != 0) Require(run.out.empty());
+}
+
+std::size_t RowsOf(const std::string& file, std::optional<char> delimiter) {
+  std::istringstream in(file);
+  CsvReader reader(in, delimiter);
+  CsvRecord record;
+  std::size_t rows = 0;
+  while (reader.Next(record)) ++rows;
+  return rows == 0 ? 0 : rows - 1;
+}
+
+// Every row written back has its results or its error, never both, never neither.
+void CheckCsvAnswers(const std::string& out, char delimiter, std::size_t rows, bool anyFailed) {
+  std::istringstream in(out);
+  CsvReader reader(in, delimiter);
+  CsvRecord record;
+  Require(reader.Next(record));
+  const BatchColumns columns = BatchColumns::FromHeader(record.fields);
+  std::size_t answered = 0;
+  bool failed = false;
+  while (reader.Next(record)) {
+    ++answered;
+    Require(record.fields.size() == columns.outputHeader.size());
+    const bool hasError = !record.fields[columns.error].empty();
+    for (const std::size_t result : columns.results) {
+      Require(record.fields[result].empty() == hasError);
+    }
+    failed = failed || hasError;
+  }
+  Require(answered == rows);
+  Require(failed == anyFailed);
+}
+
+void Batch(std::uint8_t options, const std::string& file) {
+  std::vector<std::string> arguments = {"--batch"};
+  const bool json = (options & 2) != 0;
+  if (json) arguments.push_back("--json");
+  std::optional<char> delimiter;
+  if ((options & 12) != 0) {
+    delimiter = (options & 12) == 4 ? ',' : (options & 12) == 8 ? ';' : '\t';
+    arguments.push_back("--delimiter=" +
+                        std::string(delimiter == '\t' ? "tab" : std::string(1, *delimiter)));
+  }
+  if ((options & 16) != 0) arguments.push_back((options & 32) != 0 ? "-s," : "-s.");
+  if ((options & 64) != 0) arguments.insert(arguments.end(), {"--engine", "10", "-u", "kPa", "-f"});
+  const Run run = RunCompanion(arguments, file);
+  CheckExitCode(run);
+  if (run.exitCode == 2) {
+    Require(run.out.empty());
+    return;
+  }
+  std::istringstream in(file);
+  const char used = CsvReader(in, delimiter).Delimiter();
+  const std::size_t rows = RowsOf(file, delimiter);
+  if (json) {
+    std::size_t lines = 0;
+    for (const char c : run.out) lines += c == '\n' ? 1 : 0;
+    Require(lines == rows);
+  } else {
+    CheckCsvAnswers(run.out, used, rows, run.exitCode == 1);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::string rest(reinterpret_cast<const char*>(data + 1), size - 1);
+  if ((data[0] & 1) != 0) {
+    CommandLine(rest);
+  } else {
+    Batch(data[0], rest);
+  }
+  return 0;
+}

@@ -1,0 +1,117 @@
+// Batches as files: the rows come back in the dialect they came in, each with its results or
+// the window's message, and the batch goes on past a failed row.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/cli/companion_run.h"
+
+namespace orbelin::cli {
+namespace {
+
+using testing::RunCompanion;
+
+TEST(Batch, SpreadsheetDialectComesBackAsItCame) {
+  const std::string input =
+      "\xEF\xBB\xBFReading 1;Reading 2;Reading 3;Engine;RPM;Altitude;Altitude unit;Pressure "
+      "unit\r\n"
+      "118;121;119;13B N/T 89-92;250;300;Meters;kPa\r\n"
+      "5;6;7;10;250;984;feet;psi\r\n";
+  const auto run = RunCompanion({"--batch"}, input, '.');
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "\xEF\xBB\xBFReading 1;Reading 2;Reading 3;Engine;RPM;Altitude;Altitude unit;Pressure "
+            "unit;result1;result2;result3;error\r\n"
+            "118;121;119;13B N/T 89-92;250;300;Meters;kPa;858,6;880,46;865,91;\r\n"
+            "5;6;7;10;250;984;feet;psi;5,36;6,43;7,5;\r\n");
+}
+
+TEST(Batch, FailedRowsKeepTheirPlaceWithTheWindowsMessage) {
+  const std::string input =
+      "reading1,reading2,reading3,engine\n"
+      "5,6,7,\n"
+      "\"5,0\",6,7,\n"
+      "1E400,6,7,\n"
+      "5,6,7,13C\n"
+      "5,6,7,,surplus\n"
+      "5,6\n"
+      "5,6,7,1\n";
+  const auto run = RunCompanion({"--batch", "-"}, input, ',');
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out,
+            "reading1,reading2,reading3,engine,result1,result2,result3,error\n"
+            "5,6,7,,5.3,6.36,7.42,\n"
+            "\"5,0\",6,7,,,,,\"'5,0' is not a valid floating point value.\"\n"
+            "1E400,6,7,,,,,Floating point overflow.\n"
+            "5,6,7,13C,,,,unknown engine '13C'\n"
+            "5,6,7,,,,,\"the row has 5 fields, the header 4\"\n"
+            "5,6,,,,,,'' is not a valid floating point value.\n"
+            "5,6,7,1,5.3,6.36,7.42,\n");
+  EXPECT_EQ(run.err,
+            "orbelin-cli: 5 of 7 rows failed (the first is row 3); see the error column\n");
+}
+
+TEST(Batch, JsonLinesNameEveryFieldAndGiveNullForWhatIsMissing) {
+  const std::string input =
+      "reading1;reading2;reading3;note\n"
+      "5;6;7;\"say \"\"hi\"\"\"\n"
+      "x;6;7;caf\xC3\xA9 \xFF\n";
+  const auto run = RunCompanion({"--batch", "--json", "--unit=kPa"}, input);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out,
+            "{\"reading1\":\"5\",\"reading2\":\"6\",\"reading3\":\"7\",\"note\":\"say "
+            "\\\"hi\\\"\",\"result1\":\"36,54\",\"result2\":\"43,85\",\"result3\":\"51,16\","
+            "\"error\":null}\n"
+            "{\"reading1\":\"x\",\"reading2\":\"6\",\"reading3\":\"7\",\"note\":\"caf\xC3\xA9 "
+            "\xEF\xBF\xBD\",\"result1\":null,\"result2\":null,\"result3\":null,"
+            "\"error\":\"'x' is not a valid floating point value.\"}\n");
+}
+
+TEST(Batch, ResultsOfAnEarlierRunAreReplacedNotRepeated) {
+  const std::string earlier =
+      "reading1,reading2,reading3,result1,result2,result3,error\n"
+      "5,6,7,1,1,1,old\n";
+  const auto run = RunCompanion({"--batch"}, earlier);
+  EXPECT_EQ(run.out,
+            "reading1,reading2,reading3,result1,result2,result3,error\n"
+            "5,6,7,5.3,6.36,7.42,\n");
+}
+
+TEST(Batch, OptionsGiveWhatTheFileLeavesOut) {
+  const std::string input =
+      "reading1\treading2\treading3\taltitude\n"
+      "5\t6\t7\t\n"
+      "5\t6\t7\t0\n";
+  const auto run =
+      RunCompanion({"-b", "-e", "13B Ren 04-on", "-u", "Bar", "-a", "984", "-f"}, input, ',');
+  // Tab-separated files use the user's separator; the first row takes the options' 984 feet.
+  EXPECT_EQ(run.out,
+            "reading1\treading2\treading3\taltitude\tresult1\tresult2\tresult3\terror\n"
+            "5\t6\t7\t\t0,37\t0,44\t0,52\t\n"
+            "5\t6\t7\t0\t0,35\t0,42\t0,5\t\n");
+}
+
+TEST(Batch, DelimiterAndSeparatorOptionsOverrideTheDialect) {
+  const auto run =
+      RunCompanion({"-b", "-d", ";", "-s", "."}, "reading1;reading2;reading3\n5.5;6;7\n");
+  EXPECT_EQ(run.out,
+            "reading1;reading2;reading3;result1;result2;result3;error\n5.5;6;7;5.83;6.36;7.42;\n");
+}
+
+TEST(Batch, MissingReadingColumnIsAUsageError) {
+  const auto run = RunCompanion({"--batch"}, "reading1,reading2,face3\n5,6,7\n");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.rfind("orbelin-cli: the header has no column 'reading3'", 0), 0u);
+}
+
+TEST(Batch, HeaderAloneGivesTheHeaderBack) {
+  const auto run = RunCompanion({"--batch"}, "reading1,reading2,reading3\r\n");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "reading1,reading2,reading3,result1,result2,result3,error\r\n");
+}
+
+}  // namespace
+}  // namespace orbelin::cli

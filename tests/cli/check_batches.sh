@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs a built or installed orbelin-cli as a user would: on a spreadsheet's CSV (';', decimal
+# comma, byte order mark, CRLF) and a script's CSV (',', decimal point, LF), each compared byte
+# for byte with the rows it must write back, and on one command line.
+# Usage: check_batches.sh PROGRAM [RUNNER...]   (e.g. check_batches.sh orbelin-cli.exe wine)
+set -euo pipefail
+data=$(cd "$(dirname "$0")/data" && pwd)
+program=$1
+shift
+runner=("$@")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+for dialect in spreadsheet script; do
+  status=0
+  "${runner[@]}" "$program" --batch "$data/$dialect.csv" >"$work/$dialect.csv" 2>"$work/$dialect.err" ||
+    status=$?
+  [[ $status == 1 ]] || fail "$dialect batch: exit code $status, expected 1 (two rows fail)"
+  cmp "$data/$dialect.expected.csv" "$work/$dialect.csv" ||
+    fail "$dialect batch: the rows written back differ: $(diff "$data/$dialect.expected.csv" "$work/$dialect.csv" | head -n 10)"
+  grep -q "2 of 6 rows failed" "$work/$dialect.err" || fail "$dialect batch said: $(cat "$work/$dialect.err")"
+done
+
+line=$("${runner[@]}" "$program" 118 121 119 --engine "13B N/T 89-92" --rpm 250 --altitude 300 \
+  --unit kPa --separator , | tr -d '\r')
+[[ $line == '858,6 880,46 865,91' ]] || fail "one calculation printed \"$line\""
+echo "PASS: $program${runner:+ under ${runner[*]}}: both CSV dialects and one calculation"

@@ -1,0 +1,227 @@
+// The command line as a user types it: options in every spelling, the informational options,
+// and every usage error with its exit code and one-line hint.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/cli/companion_run.h"
+
+namespace orbelin::cli {
+namespace {
+
+using testing::RunCompanion;
+
+struct CommandCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  int exitCode;
+  std::string out;  // exact standard output
+  std::string err;  // exact standard error
+};
+
+void PrintTo(const CommandCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const std::string kHint = "Try 'orbelin-cli --help' for more information.\n";
+const std::string kStartUpResults = "5,3 6,36 7,42\n";  // 5 6 7, start-up state, comma
+
+const CommandCase kCommandCases[] = {
+    // One calculation; the user's separator here is the comma.
+    {"IssueExample",
+     {"118", "121", "119", "--engine", "13B N/T 89-92", "--rpm", "250", "--altitude", "300",
+      "--unit", "kPa"},
+     0,
+     "858,6 880,46 865,91\n",
+     ""},
+    {"StartUpState", {"5", "6", "7"}, 0, kStartUpResults, ""},
+    {"OptionsAfterAndBetweenReadings",
+     {"5", "-e1", "6", "--unit=psi", "7"},
+     0,
+     kStartUpResults,
+     ""},
+    {"EngineByNumberAndLabelAlike",
+     {"118", "121", "119", "-e", "7", "-u", "2", "-r250", "-a", "300"},
+     0,
+     "858,6 880,46 865,91\n",
+     ""},
+    {"UniquePrefixOfALongOption",
+     {"5", "6", "7", "--eng=13b ren 04-on", "--alt=0"},
+     0,
+     "5,13 6,16 7,19\n",
+     ""},
+    {"FeetThroughTheWindowsWholeMeters",
+     {"-f", "-a", "984", "5", "6", "7"},
+     0,
+     kStartUpResults,
+     ""},
+    {"FeetWithoutAltitudeIsTheStartUpAltitude", {"--feet", "5", "6", "7"}, 0, kStartUpResults, ""},
+    {"DoubleDashLetsAReadingStartWithMinus", {"--", "-5", "6", "7"}, 0, "-5,3 6,36 7,42\n", ""},
+    {"OptionValueMayStartWithMinus", {"--rpm", "-50", "5", "6", "7"}, 0, "42,97 51,56 60,15\n", ""},
+    {"SeparatorOverridesTheUsers", {"-s.", "5.5", "6", "7"}, 0, "5.83 6.36 7.42\n", ""},
+    {"UsersSeparatorRefusesThePoint",
+     {"5.5", "6", "7"},
+     1,
+     "",
+     "'5.5' is not a valid floating point value.\n"},
+    {"EmptyReadingIsTheWindowsMessage",
+     {"", "6", "7"},
+     1,
+     "",
+     "'' is not a valid floating point value.\n"},
+    {"BadSpeedIsTheWindowsMessage",
+     {"--rpm", "2,,5", "5", "6", "7"},
+     1,
+     "",
+     "'2,,5' is not a valid floating point value.\n"},
+    {"OverflowIsTheWindowsMessage", {"1E400", "6", "7"}, 1, "", "Floating point overflow.\n"},
+    {"FeetThatAreNoNumber",
+     {"-f", "-a", "1,,0", "5", "6", "7"},
+     1,
+     "",
+     "'1,,0' is not a valid floating point value.\n"},
+    {"Json",
+     {"-j", "5", "6", "7", "-u", "3"},
+     0,
+     "{\"result1\":\"0,37\",\"result2\":\"0,44\",\"result3\":\"0,51\"}\n",
+     ""},
+    {"Version", {"--version"}, 0, "orbelin-cli 1.1.0\n", ""},
+    {"UnknownOptionStopsEvenVersion",
+     {"5", "--bogus", "-V"},
+     2,
+     "",
+     "orbelin-cli: unrecognized option '--bogus'\n" + kHint},
+    {"UnitList", {"--list-units"}, 0, " 1  PSI\n 2  kPa\n 3  Bar\n 4  Kg/cm2\n", ""},
+    // Usage errors: exit code 2, the reason and the hint on standard error, nothing on output.
+    {"NoReadings", {}, 2, "", "orbelin-cli: expected three readings, got 0\n" + kHint},
+    {"FourReadings",
+     {"1", "2", "3", "4"},
+     2,
+     "",
+     "orbelin-cli: expected three readings, got 4\n" + kHint},
+    {"NegativeReadingWithoutDoubleDash",
+     {"-5", "6", "7"},
+     2,
+     "",
+     "orbelin-cli: invalid option -- '5'\n" + kHint},
+    {"UnknownLongOption",
+     {"--meters", "5", "6", "7"},
+     2,
+     "",
+     "orbelin-cli: unrecognized option '--meters'\n" + kHint},
+    {"AmbiguousPrefix",
+     {"--list", "5", "6", "7"},
+     2,
+     "",
+     "orbelin-cli: option '--list' is ambiguous; possibilities: '--list-engines' "
+     "'--list-units'\n" +
+         kHint},
+    {"MissingValue",
+     {"5", "6", "7", "--rpm"},
+     2,
+     "",
+     "orbelin-cli: option '--rpm' needs a value\n" + kHint},
+    {"MissingShortValue",
+     {"5", "6", "7", "-e"},
+     2,
+     "",
+     "orbelin-cli: option '-e' needs a value\n" + kHint},
+    {"ValueForAFlag",
+     {"--feet=yes", "5", "6", "7"},
+     2,
+     "",
+     "orbelin-cli: option '--feet' takes no value\n" + kHint},
+    {"UnknownEngine",
+     {"-e", "13C", "5", "6", "7"},
+     2,
+     "",
+     "orbelin-cli: unknown engine '13C' (see --list-engines)\n" + kHint},
+    {"EngineNumberOutOfTheList",
+     {"-e", "11", "5", "6", "7"},
+     2,
+     "",
+     "orbelin-cli: unknown engine '11' (see --list-engines)\n" + kHint},
+    {"EngineNumberZero",
+     {"-e", "0", "5", "6", "7"},
+     2,
+     "",
+     "orbelin-cli: unknown engine '0' (see --list-engines)\n" + kHint},
+    {"UnknownUnit",
+     {"-u", "mbar", "5", "6", "7"},
+     2,
+     "",
+     "orbelin-cli: unknown unit 'mbar' (see --list-units)\n" + kHint},
+    {"BadSeparator",
+     {"-s", ";", "5", "6", "7"},
+     2,
+     "",
+     "orbelin-cli: invalid decimal separator ';' (use ',' or '.')\n" + kHint},
+    {"DelimiterWithoutBatch",
+     {"-d", ";", "5", "6", "7"},
+     2,
+     "",
+     "orbelin-cli: --delimiter applies to --batch only\n" + kHint},
+    {"BadDelimiter",
+     {"-b", "-d", "|"},
+     2,
+     "",
+     "orbelin-cli: invalid delimiter '|' (use ',', ';' or 'tab')\n" + kHint},
+    {"TwoBatchFiles",
+     {"-b", "a.csv", "b.csv"},
+     2,
+     "",
+     "orbelin-cli: --batch reads one file\n" + kHint},
+    {"BatchFileAttachedToTheOption",
+     {"--batch=/nonexistent.csv"},
+     2,
+     "",
+     "orbelin-cli: cannot open '/nonexistent.csv': No such file or directory\n" + kHint},
+    {"BatchWithoutHeader",
+     {"--batch"},
+     2,
+     "",
+     "orbelin-cli: the batch has no header line\n" + kHint},
+};
+
+class CommandLine : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(CommandLine, GivesItsOutputAndExitCode) {
+  const CommandCase& row = GetParam();
+  const auto run = RunCompanion(row.arguments);
+  EXPECT_EQ(run.exitCode, row.exitCode);
+  EXPECT_EQ(run.out, row.out);
+  EXPECT_EQ(run.err, row.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, ::testing::ValuesIn(kCommandCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(CommandLineInformation, HelpShowsUsageAndExamplesOnly) {
+  const auto run = RunCompanion({"5", "-h", "--bogus-ignored-after-help"});
+  // An unknown option is still an error: options are read before anything runs.
+  EXPECT_EQ(run.exitCode, 2);
+  const auto help = RunCompanion({"5", "--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.out.rfind("Usage: orbelin-cli [OPTION]... READING1 READING2 READING3\n", 0), 0u);
+  EXPECT_NE(help.out.find("orbelin-cli --batch tests.csv"), std::string::npos);
+}
+
+TEST(CommandLineInformation, EngineListGivesLabelsThatTheEngineOptionTakes) {
+  const auto run = RunCompanion({"--list-engines"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.out.find(" 1  12A 76-82        ratio 9,4\n"), std::string::npos);
+  EXPECT_NE(run.out.find("10  13B Ren 04-on    ratio 10,0\n"), std::string::npos);
+}
+
+TEST(CommandLineInformation, MissingBatchFileIsAUsageError) {
+  const auto run = RunCompanion({"--batch", "/nonexistent/tests.csv"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err.rfind("orbelin-cli: cannot open '/nonexistent/tests.csv': ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace orbelin::cli

@@ -1,0 +1,34 @@
+#pragma once
+
+// Runs the companion in-process on a command line and an input, as a shell would run the
+// program, and keeps what it wrote and its exit code.
+
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+
+namespace orbelin::cli::testing {
+
+struct CompanionRun {
+  int exitCode = 0;
+  std::string out;
+  std::string err;
+};
+
+inline CompanionRun RunCompanion(const std::vector<std::string>& arguments,
+                                 const std::string& input = "", char userSeparator = ',') {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  Console console{in, out, err, userSeparator};
+  CompanionRun run;
+  run.exitCode = RunCommandLine(arguments, console);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+}  // namespace orbelin::cli::testing

@@ -1,0 +1,278 @@
+// The companion gives what the window shows: many random and edge-case calculations run through
+// the window's own steps (the operator picks the engine and the unit, types the texts, presses
+// CALCULATE, on the in-memory form of the core tests) and through the companion's arguments and
+// batches, for both separators, every engine and unit, meters and feet.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "altitude_conversion.h"
+#include "compensation.h"
+#include "concat.h"
+#include "csv_reader.h"
+#include "csv_writer.h"
+#include "engine_models.h"
+#include "pressure_units.h"
+#include "tests/cli/companion_run.h"
+#include "tests/core/in_memory_form.h"
+
+namespace orbelin::cli {
+namespace {
+
+using testing::RunCompanion;
+
+struct Case {
+  std::array<std::string, 3> readings;
+  std::string rpm;
+  std::string altitude;
+  bool feet = false;
+  int engine = -1;  // -1: none picked
+  int unit = -1;    // -1: none picked, PSI shown
+};
+
+// The window's error box or its three result fields.
+struct Shown {
+  std::array<std::string, 3> results;
+  std::string error;
+};
+
+template <typename Operation>
+void IgnoringFailure(Operation operation) {
+  try {
+    operation();
+  } catch (const std::runtime_error&) {
+    // The window shows the box and goes on; what was stored stays.
+  }
+}
+
+// Every failure message ends in a letter, so the error box adds a period to each.
+Shown Failure(const std::exception& failure) {
+  return {{}, std::string(failure.what()) + "."};
+}
+
+Shown ThroughTheWindow(const Case& test, char separator) {
+  calc::testing::InMemoryForm form;
+  calc::Compensation compensation(form);
+  compensation.SetDecimalSeparator(separator);
+  compensation.ResetForNewWindow();
+  if (test.engine >= 0) {
+    form.Select("ComboBox1", test.engine);
+    IgnoringFailure([&] { compensation.SelectEngine(test.engine); });
+  }
+  if (test.unit >= 0) {
+    form.Select("ComboBox3", test.unit);
+    IgnoringFailure([&] { compensation.ChangePressureUnit(test.unit); });
+  }
+  form.Type("Edit1", test.readings[0]);
+  form.Type("Edit2", test.readings[1]);
+  form.Type("Edit3", test.readings[2]);
+  try {
+    if (test.feet) {
+      form.Type("Edit9", test.altitude);
+      form.Type("Edit4", calc::FeetTextToMetersFieldText(test.altitude, separator));
+    } else {
+      form.Type("Edit4", test.altitude);
+    }
+    form.Type("Edit10", test.rpm);
+    compensation.Calculate();
+  } catch (const std::runtime_error& failure) {
+    return Failure(failure);
+  }
+  return {{form.FieldText("Edit5"), form.FieldText("Edit6"), form.FieldText("Edit7")}, ""};
+}
+
+// splitmix64, so that a failure can be found again by its case number.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t Next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return z ^ (z >> 31);
+  }
+  int Below(int bound) { return static_cast<int>(Next() % static_cast<std::uint64_t>(bound)); }
+
+ private:
+  std::uint64_t state_;
+};
+
+std::string Decimal(Random& random, int below, char separator) {
+  std::string text = std::to_string(random.Below(below));
+  if (random.Below(2) == 0) {
+    text += separator;
+    text += std::to_string(random.Below(100));
+  }
+  return text;
+}
+
+// Mostly readings as typed in a workshop; now and then a text at an edge or no number at all,
+// some with characters that a CSV file has to quote.
+std::string Reading(Random& random, char separator) {
+  static const std::array<std::string, 14> kOdd = {"",     " 7 ",   "-5",    "+6,5",   ",",
+                                                   "1,,0", "1.5",   "1E400", "1E3",    "abc",
+                                                   "5;0",  "\"5\"", "5\n0",  "1E-4000"};
+  if (random.Below(8) > 0) return Decimal(random, 200, separator);
+  std::string text = kOdd[static_cast<std::size_t>(random.Below(kOdd.size()))];
+  for (char& c : text) {
+    if (c == ',') c = separator;
+  }
+  return text;
+}
+
+std::vector<Case> Cases(char separator) {
+  const auto comma = [separator](std::string text) {
+    for (char& c : text) {
+      if (c == ',') c = separator;
+    }
+    return text;
+  };
+  std::vector<Case> cases = {
+      {{comma("5,0"), comma("5,0"), comma("5,0")}, "250", "300", false, -1, -1},
+      {{"5", "6", "7"}, "300", "300", false, 1, 0},
+      {{"5", "6", "7"}, "250", "0", false, 9, 3},
+      {{"118", "121", "119"}, "250", "300", false, 6, 1},
+      {{"5", "6", "7"}, "250", "984", true, 3, 2},
+      {{"5", "6", "7"}, "250", "1", true, 0, -1},  // under half a meter: sea level
+      {{"5", "6", "7"}, "250", comma("1,,0"), true, 0, 1},
+      {{"5", "6", "7"}, comma("250,5"), "1E400", false, 2, 2},
+      {{"1E308", "6", "7"}, "250", "300", false, 4, 1},
+      {{"", "6", "7"}, "250", "300", false, 5, -1},
+  };
+  Random random(separator == ',' ? 20261215 : 20261216);
+  for (int i = 0; i < 2000; ++i) {
+    Case test;
+    for (std::string& reading : test.readings) reading = Reading(random, separator);
+    test.rpm = random.Below(10) == 0 ? Reading(random, separator) : Decimal(random, 500, separator);
+    if (test.rpm.empty()) test.rpm = "0";
+    test.feet = random.Below(3) == 0;
+    test.altitude = Decimal(random, test.feet ? 15000 : 4500, separator);
+    test.engine = random.Below(11) - 1;
+    test.unit = random.Below(5) - 1;
+    cases.push_back(test);
+  }
+  return cases;
+}
+
+// Engines and units by label and by number, in any case, as a user would name them.
+std::string EngineName(int row, int style) {
+  if (style == 0) return std::to_string(row + 1);
+  std::string label(calc::EngineModels[static_cast<std::size_t>(row)].Label);
+  if (style == 2) {
+    for (char& c : label) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return label;
+}
+
+std::string UnitName(int row, int style) {
+  if (style == 0) return std::to_string(row + 1);
+  std::string label(calc::PressureUnits[static_cast<std::size_t>(row)].Label);
+  if (style == 2) {
+    for (char& c : label) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return label;
+}
+
+std::vector<std::string> Arguments(const Case& test, char separator, int style) {
+  std::vector<std::string> arguments = {"--separator", std::string(1, separator)};
+  if (test.engine >= 0) arguments.push_back(Concat({"--engine=", EngineName(test.engine, style)}));
+  if (test.unit >= 0) {
+    arguments.push_back("-u");
+    arguments.push_back(UnitName(test.unit, style));
+  }
+  if (test.feet) arguments.push_back("--feet");
+  arguments.insert(arguments.end(), {"--rpm", test.rpm, "--altitude=" + test.altitude, "--"});
+  arguments.insert(arguments.end(), test.readings.begin(), test.readings.end());
+  return arguments;
+}
+
+class SameDigitsAsWindow : public ::testing::TestWithParam<char> {};
+
+TEST_P(SameDigitsAsWindow, FromArguments) {
+  const char separator = GetParam();
+  const std::vector<Case> cases = Cases(separator);
+  for (std::size_t number = 0; number < cases.size(); ++number) {
+    const Case& test = cases[number];
+    const Shown window = ThroughTheWindow(test, separator);
+    const auto run = RunCompanion(Arguments(test, separator, static_cast<int>(number % 3)));
+    SCOPED_TRACE(Concat({"case ", std::to_string(number)}));
+    if (window.error.empty()) {
+      EXPECT_EQ(run.exitCode, 0) << run.err;
+      EXPECT_EQ(run.out,
+                window.results[0] + " " + window.results[1] + " " + window.results[2] + "\n");
+      EXPECT_EQ(run.err, "");
+    } else {
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, window.error + "\n");
+    }
+  }
+}
+
+// All cases in one batch, in the CSV dialect of the separator: ';' with the decimal comma,
+// ',' with the decimal point.
+TEST_P(SameDigitsAsWindow, FromABatch) {
+  const char separator = GetParam();
+  const char delimiter = separator == ',' ? ';' : ',';
+  const std::vector<Case> cases = Cases(separator);
+  std::string csv =
+      "reading1;reading2;reading3;engine;rpm;altitude;altitude unit;pressure unit\r\n";
+  for (char& c : csv) {
+    if (c == ';') c = delimiter;
+  }
+  for (std::size_t number = 0; number < cases.size(); ++number) {
+    const Case& test = cases[number];
+    const int style = static_cast<int>(number % 3);
+    const std::array<std::string, 8> cells = {
+        test.readings[0],
+        test.readings[1],
+        test.readings[2],
+        test.engine >= 0 ? EngineName(test.engine, style) : "",
+        test.rpm,
+        test.altitude,
+        test.feet ? "feet" : (style == 0 ? "" : "Meters"),
+        test.unit >= 0 ? UnitName(test.unit, style) : ""};
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+      if (column > 0) csv += delimiter;
+      AppendCsvField(csv, cells[column], delimiter);
+    }
+    csv += "\r\n";
+  }
+  const auto run = RunCompanion({"--batch"}, csv, '.');
+  std::istringstream written(run.out);
+  CsvReader reader(written, std::nullopt);
+  EXPECT_EQ(reader.Delimiter(), delimiter);
+  CsvRecord row;
+  ASSERT_TRUE(reader.Next(row));
+  ASSERT_EQ(row.fields.size(), 12u);
+  EXPECT_EQ(row.fields[8], "result1");
+  EXPECT_EQ(row.fields[11], "error");
+  bool anyFailed = false;
+  for (std::size_t number = 0; number < cases.size(); ++number) {
+    SCOPED_TRACE(Concat({"case ", std::to_string(number)}));
+    ASSERT_TRUE(reader.Next(row));
+    ASSERT_EQ(row.fields.size(), 12u);
+    const Shown window = ThroughTheWindow(cases[number], separator);
+    EXPECT_EQ(row.fields[0], cases[number].readings[0]);
+    EXPECT_EQ(row.fields[8], window.results[0]);
+    EXPECT_EQ(row.fields[9], window.results[1]);
+    EXPECT_EQ(row.fields[10], window.results[2]);
+    EXPECT_EQ(row.fields[11], window.error);
+    anyFailed = anyFailed || !window.error.empty();
+  }
+  EXPECT_FALSE(reader.Next(row));
+  EXPECT_EQ(run.exitCode, anyFailed ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, SameDigitsAsWindow, ::testing::Values(',', '.'),
+                         [](const auto& param) {
+                           return std::string(param.param == ',' ? "Comma" : "Point");
+                         });
+
+}  // namespace
+}  // namespace orbelin::cli
