@@ -65,7 +65,7 @@ void CsvReader::LookAtHeaderLine() {
       if (c == kCandidates[candidate]) ++counts[candidate];
     }
   }
-  const auto most = std::ranges::max_element(counts);
+  const auto most = std::max_element(counts.begin(), counts.end());
   if (*most > 0) delimiter_ = kCandidates[static_cast<std::size_t>(most - counts.begin())];
 }
 

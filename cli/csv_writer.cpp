@@ -5,8 +5,9 @@
 namespace orbelin::cli {
 
 void AppendCsvField(std::string& out, std::string_view field, char delimiter) {
-  const bool quoted = std::ranges::any_of(
-      field, [delimiter](char c) { return c == delimiter || c == '"' || c == '\n' || c == '\r'; });
+  const bool quoted = std::any_of(field.begin(), field.end(), [delimiter](char c) {
+    return c == delimiter || c == '"' || c == '\n' || c == '\r';
+  });
   if (!quoted) {
     out.append(field);
     return;

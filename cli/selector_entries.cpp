@@ -18,7 +18,7 @@ std::string_view WithoutBlanks(std::string_view text) {
 }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return std::tolower(static_cast<unsigned char>(x)) ==
            std::tolower(static_cast<unsigned char>(y));
   });
@@ -27,7 +27,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 // The 1-based number a text gives, if it is made of digits and names a row.
 std::optional<int> RowNumbered(std::string_view text, std::size_t rows) {
   if (text.empty() || text.size() > 3 ||
-      !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     return std::nullopt;
   }
   int number = 0;
