@@ -43,6 +43,14 @@ new_prefix() {
   LC_ALL=$1 wine wineboot --init >/dev/null 2>&1
   wineserver -w
   cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+  prepare_tahoma
+}
+
+# Wine's Tahoma drawn as Windows draws Microsoft's at the window's sizes: the regular face
+# without its bitmap strikes, and bold text emboldened from it (prefix_tahoma.py tells why).
+# Debian's interpreter, which sees python3-fonttools.
+prepare_tahoma() {
+  /usr/bin/python3 "$here/prefix_tahoma.py" /usr/share/wine/fonts "$WINEPREFIX/drive_c/windows/Fonts"
 }
 
 check_files() {
@@ -158,6 +166,14 @@ check_form_probe() {
   fi
 }
 
+# The window's pixels after CALCULATE at start: texts read back, bold, labels, field colours.
+check_drawing() {
+  local window=$1 shot=${screenshot:-$work/window.png}
+  import -window "$window" "$shot"
+  python3 "$here/check_windows_pixels.py" "$shot" "$work/probe.txt" ||
+    fail "the window's drawing is off (screenshot $shot)"
+}
+
 close_and_expect_zero() {
   local window=$1 pid=$2 status=0
   "$close_tool" "$window"
@@ -180,7 +196,7 @@ check_program_in() {
     shown=$(results "$window")
     [[ $shown == '5,3 / 5,3 / 5,3' ]] || fail "$locale: CALCULATE at start shows $shown"
     check_link "$window"
-    [[ -z $screenshot ]] || import -window "$window" "$screenshot"
+    check_drawing "$window"
   else
     local box message
     box=$(wait_for_window "^$box_title\$")
