@@ -5,6 +5,8 @@
 #  - the program in an Italian and an English regional setting: its window (title, client
 #    size), CALCULATE at start (5,3 three times with the comma; the error box with the point),
 #    the form's geometry against its design, and the exit code when the window is closed;
+#  - in the Italian setting, what the window draws after CALCULATE (check_windows_pixels.py), in
+#    a prefix with Wine's Tahoma prepared to draw as Windows' does (prefix_tahoma.py);
 #  - the installer, silent: the installed program starts, the uninstaller leaves nothing behind.
 #
 # Usage: check-windows.sh WINDOWS_BUILD_DIR CLOSE_TOOL [SCREENSHOT.png]
@@ -166,7 +168,8 @@ check_form_probe() {
   fi
 }
 
-# The window's pixels after CALCULATE at start: texts read back, bold, labels, field colours.
+# The window's pixels right after CALCULATE at start, before any field is clicked: texts read
+# back, bold, labels, field colours (check_windows_pixels.py).
 check_drawing() {
   local window=$1 shot=${screenshot:-$work/window.png}
   import -window "$window" "$shot"
@@ -193,10 +196,10 @@ check_program_in() {
   check_window "$window"
   press_calculate "$window"
   if [[ $separator == , ]]; then
+    check_drawing "$window"
     shown=$(results "$window")
     [[ $shown == '5,3 / 5,3 / 5,3' ]] || fail "$locale: CALCULATE at start shows $shown"
     check_link "$window"
-    check_drawing "$window"
   else
     local box message
     box=$(wait_for_window "^$box_title\$")

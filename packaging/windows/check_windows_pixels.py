@@ -7,11 +7,10 @@ Usage: check_windows_pixels.py SCREENSHOT PROBE_OUTPUT
 PROBE_OUTPUT is what the form probe printed in the same setting: where each label and field
 ended up. In the screenshot:
 - the texts read back by OCR (tesseract) as the window writes them: the results "5,3", the
-  readings "5,0", the engine "12A 76-82", the labels with their colons and CALCULATE;
-- the results and CALCULATE drawn in strokes measurably heavier than the regular labels of
-  the same pixel size;
-- every label's text inside its rectangle, touching none of its edges but the bottom, where
-  descenders may reach;
+  readings "5,0", the engine "12A 76-82", the labels with their colons, and CALCULATE;
+- the results and CALCULATE drawn with stems measurably wider than those of the regular
+  labels of the same pixel size;
+- every label's text inside its rectangle: ink in it, and none just left, right or above it;
 - each field filled with its colour.
 Prints one line per check and exits 1 when any fails.
 """
@@ -23,7 +22,7 @@ from collections import Counter
 
 # Controls the probe does not report, as the form places them at 96 dpi.
 FIXED = {"ComboBox1": (87, 53, 168, 24), "BitBtn1": (16, 244, 123, 37)}
-# What OCR must read, spaces aside, and how much of each control's edge is frame.
+# What OCR must read, spaces aside.
 TEXTS = {
     "Edit1": "5,0", "Edit2": "5,0", "Edit3": "5,0",
     "Edit5": "5,3", "Edit6": "5,3", "Edit7": "5,3",
@@ -113,10 +112,10 @@ def read_text(picture, area):
 
 
 def stroke_width(picture, area):
-    """The mean width of the text's stems: the runs of ink along the rows, ink being darker than
-    half-way from the background (lighter than three quarters of the area, as a gradient or the
-    text's own ink may take the most pixels) to black. Runs longer than MAX_STEM cross horizontal strokes
-    and are left out."""
+    """The mean width of the text's stems, in px: the runs of ink along the rows, ink being
+    darker than half-way from the background to black. The background is the luminance that
+    three quarters of the area reach (a button's gradient or bold text's ink may take the
+    most pixels). Runs longer than MAX_STEM cross horizontal strokes and are left out."""
     x, y, w, h = area
     values = [[picture.luminance(c, r) for c in range(x, x + w)] for r in range(y, y + h)]
     background = sorted(v for row in values for v in row)[len(values) * w * 3 // 4]
