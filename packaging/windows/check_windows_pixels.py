@@ -7,7 +7,7 @@ Usage: check_windows_pixels.py SCREENSHOT PROBE_OUTPUT
 PROBE_OUTPUT is what the form probe printed in the same setting: where each label and field
 ended up. In the screenshot:
 - the texts read back by OCR (tesseract) as the window writes them: the results "5,3", the
-  readings "5,0", the engine "12A 76-82", the labels with their colons, and CALCULATE;
+  readings "5,0", the engine "12A 76-82", three labels with their colons, and CALCULATE;
 - the results and CALCULATE drawn with stems measurably wider than those of the regular
   labels of the same pixel size;
 - every label's text inside its rectangle: ink in it, and none just left, right or above it;
@@ -22,13 +22,14 @@ from collections import Counter
 
 # Controls the probe does not report, as the form places them at 96 dpi.
 FIXED = {"ComboBox1": (87, 53, 168, 24), "BitBtn1": (16, 244, 123, 37)}
-# What OCR must read, spaces aside.
+# What OCR must read, spaces aside. Not Label6, "Compression ratio :": wine rounds each glyph's
+# advance of Wine's Tahoma up to whole pixels, which makes that text 136 px wide at 15 px, where
+# its label's 131 were laid out for Windows' Tahoma; the label wraps the colon out of sight.
 TEXTS = {
     "Edit1": "5,0", "Edit2": "5,0", "Edit3": "5,0",
     "Edit5": "5,3", "Edit6": "5,3", "Edit7": "5,3",
     "ComboBox1": "12A 76-82", "BitBtn1": "CALCULATE",
     "Label12": "CARS :", "Label4": "RPM :", "Label5": "Altitude :",
-    "Label6": "Compression ratio :",
 }
 # Left, top, right, bottom edges that are no text: frames, the drop-down button.
 TEXT_AREA_TRIM = {"ComboBox1": (3, 2, 20, 2), "BitBtn1": (4, 4, 4, 4)}
@@ -37,7 +38,9 @@ PICTURE_BESIDE_TEXT = ("BitBtn1",)
 PICTURE_MARGIN = 3  # the picture's columns left of its first green or red one
 BOLD = ("Edit5", "Edit6", "Edit7", "BitBtn1")
 REGULAR = ("Label4", "Label5", "Label6", "Label12")  # 15 px like the bold ones
-HEAVIER_BY = 1.25
+# Wine emboldens the regular face by about half a pixel at 15 px: its bold stems measure about
+# 1.2 times the regular ones here (1.3 on Linux), the same face without emboldening 1.0.
+HEAVIER_BY = 1.15
 MAX_STEM = 3
 COLOURS = {
     "Edit1": "FFFF00", "Edit2": "FFFF00", "Edit3": "FFFF00", "Edit4": "FFFF00",
