@@ -49,10 +49,11 @@ new_prefix() {
 }
 
 # Wine's Tahoma drawn as Windows draws Microsoft's at the window's sizes: the regular face
-# without its bitmap strikes, and bold text emboldened from it (prefix_tahoma.py tells why).
-# Debian's interpreter, which sees python3-fonttools.
+# without its bitmap strikes and with the Windows line metrics, and bold text emboldened from it
+# (prefix_tahoma.py tells why). Debian's interpreter, which sees python3-fonttools.
 prepare_tahoma() {
-  /usr/bin/python3 "$here/prefix_tahoma.py" /usr/share/wine/fonts "$WINEPREFIX/drive_c/windows/Fonts"
+  /usr/bin/python3 "$here/prefix_tahoma.py" /usr/share/wine/fonts \
+    "$WINEPREFIX/drive_c/windows/Fonts"
 }
 
 check_files() {
