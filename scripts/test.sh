@@ -15,8 +15,8 @@ stage() {
 stage "Dependencies"
 scripts/install-deps.sh dpkg-dev desktop-file-utils appstream file python3 libxml2-utils \
   binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-  nsis wine wine64 xclip libmpfr-dev g++-aarch64-linux-gnu qemu-user-static clang-14 \
-  emscripten node-acorn chromium groff-base
+  nsis wine wine64 xclip tesseract-ocr tesseract-ocr-eng libmpfr-dev g++-aarch64-linux-gnu \
+  qemu-user-static clang-14 emscripten node-acorn chromium groff-base
 # npm fetches the web page's pinned test tools; a Node.js from elsewhere may bring its own npm.
 command -v npm >/dev/null || scripts/install-deps.sh --only npm
 jobs=$(nproc)

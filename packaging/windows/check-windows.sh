@@ -8,6 +8,8 @@
 #  - the command-line companion, a console program: both CSV dialects and the regional setting's
 #    separator, its output byte for byte the same as the Linux program's (ORBELIN_CLI_NATIVE,
 #    by default the installed /usr/bin/orbelin-cli, when present);
+#  - in the Italian setting, what the window draws after CALCULATE (check_windows_pixels.py), in
+#    a prefix with Wine's Tahoma prepared to draw as Windows' does (prefix_tahoma.py);
 #  - the installer, silent: the installed program starts, the uninstaller leaves nothing behind.
 #
 # Usage: check-windows.sh WINDOWS_BUILD_DIR CLOSE_TOOL [SCREENSHOT.png]
@@ -49,6 +51,15 @@ new_prefix() {
   LC_ALL=$1 wine wineboot --init >/dev/null 2>&1
   wineserver -w
   cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+  prepare_tahoma
+}
+
+# Wine's Tahoma drawn as Windows draws Microsoft's at the window's sizes: the regular face
+# without its bitmap strikes and with the Windows line metrics, and bold text emboldened from it
+# (prefix_tahoma.py tells why). Debian's interpreter, which sees python3-fonttools.
+prepare_tahoma() {
+  /usr/bin/python3 "$here/prefix_tahoma.py" /usr/share/wine/fonts \
+    "$WINEPREFIX/drive_c/windows/Fonts"
 }
 
 check_files() {
@@ -168,6 +179,15 @@ check_form_probe() {
   fi
 }
 
+# The window's pixels right after CALCULATE at start, before any field is clicked: texts read
+# back, bold, labels, field colours (check_windows_pixels.py).
+check_drawing() {
+  local window=$1 shot=${screenshot:-$work/window.png}
+  import -window "$window" "$shot"
+  python3 "$here/check_windows_pixels.py" "$shot" "$work/probe.txt" ||
+    fail "the window's drawing is off (screenshot $shot)"
+}
+
 close_and_expect_zero() {
   local window=$1 pid=$2 status=0
   "$close_tool" "$window"
@@ -187,10 +207,10 @@ check_program_in() {
   check_window "$window"
   press_calculate "$window"
   if [[ $separator == , ]]; then
+    check_drawing "$window"
     shown=$(results "$window")
     [[ $shown == '5,3 / 5,3 / 5,3' ]] || fail "$locale: CALCULATE at start shows $shown"
     check_link "$window"
-    [[ -z $screenshot ]] || import -window "$window" "$screenshot"
   else
     local box message
     box=$(wait_for_window "^$box_title\$")

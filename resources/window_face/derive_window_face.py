@@ -20,7 +20,7 @@ import sys
 from fontTools.ttLib import TTFont
 
 USE_TYPO_METRICS = 1 << 7
-BITMAP_TABLES = ("EBDT", "EBLC", "BDF ")
+BITMAP_TABLES = ("EBDT", "EBLC", "EBSC", "BDF ")
 FAMILY_NAME_IDS = (1, 4, 16)  # family, full name, typographic family
 UNIQUE_ID = 3
 POSTSCRIPT_NAME = 6
