@@ -18,6 +18,7 @@
 #include "engine_models.h"
 #include "pressure_units.h"
 #include "tests/core/in_memory_form.h"
+#include "tests/support/splitmix64.h"
 
 namespace {
 
@@ -31,21 +32,7 @@ struct Row {
   int unit;
 };
 
-class Random {
- public:
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return z ^ (z >> 31);
-  }
-  int Between(int low, int high) {
-    return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1));
-  }
-
- private:
-  std::uint64_t state_ = 20261215;
-};
+using Random = calc::testing::Splitmix64;
 
 // Readings as a workshop writes them, 60 to 150 PSI with up to two decimals.
 std::string Reading(Random& random) {
@@ -58,7 +45,7 @@ std::string Reading(Random& random) {
 
 const std::vector<Row>& Rows() {
   static const std::vector<Row> rows = [] {
-    Random random;
+    Random random(20261215);
     std::vector<Row> made(kRows);
     for (Row& row : made) {
       for (std::string& reading : row.readings) reading = Reading(random);

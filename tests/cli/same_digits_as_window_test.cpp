@@ -20,6 +20,7 @@
 #include "pressure_units.h"
 #include "tests/cli/companion_run.h"
 #include "tests/core/in_memory_form.h"
+#include "tests/support/splitmix64.h"
 
 namespace orbelin::cli {
 namespace {
@@ -86,21 +87,7 @@ Shown ThroughTheWindow(const Case& test, char separator) {
   return {{form.FieldText("Edit5"), form.FieldText("Edit6"), form.FieldText("Edit7")}, ""};
 }
 
-// splitmix64, so that a failure can be found again by its case number.
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return z ^ (z >> 31);
-  }
-  int Below(int bound) { return static_cast<int>(Next() % static_cast<std::uint64_t>(bound)); }
-
- private:
-  std::uint64_t state_;
-};
+using Random = calc::testing::Splitmix64;
 
 std::string Decimal(Random& random, int below, char separator) {
   std::string text = std::to_string(random.Below(below));

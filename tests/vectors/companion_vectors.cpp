@@ -9,26 +9,13 @@
 #include "command_line.h"
 #include "concat.h"
 #include "csv_writer.h"
+#include "tests/support/splitmix64.h"
 
 namespace orbelin::cli::vectors {
 
 namespace {
 
-// splitmix64, as in the core's vectors, with a seed of its own.
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return z ^ (z >> 31);
-  }
-  int Below(int bound) { return static_cast<int>(Next() % static_cast<std::uint64_t>(bound)); }
-
- private:
-  std::uint64_t state_;
-};
+using Random = calc::testing::Splitmix64;
 
 std::string Escaped(std::string_view text) {
   std::string escaped;

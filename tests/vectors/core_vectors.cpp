@@ -21,6 +21,7 @@
 #include "compensation.h"
 #include "number_text.h"
 #include "tests/core/in_memory_form.h"
+#include "tests/support/splitmix64.h"
 #include "tests/vectors/companion_vectors.h"
 
 namespace {
@@ -29,22 +30,7 @@ using calc::Compensation;
 using calc::Extended;
 using calc::testing::InMemoryForm;
 
-// splitmix64: the same numbers from every standard library.
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return z ^ (z >> 31);
-  }
-  int Below(int bound) { return static_cast<int>(Next() % static_cast<std::uint64_t>(bound)); }
-  int Between(int low, int high) { return low + Below(high - low + 1); }
-
- private:
-  std::uint64_t state_;
-};
+using Random = calc::testing::Splitmix64;
 
 // Pieces joined by appending: GCC 12 at -O3 misreads "literal" + std::string as an overlapping
 // copy.
