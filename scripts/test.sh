@@ -2,7 +2,8 @@
 # Sets up a fresh Debian machine, builds everything and runs every test: the normal build with
 # all tests (the real-display one included), the core's tests and number vectors built for four
 # platforms and compared, the same tests under AddressSanitizer and UBSan,
-# short fuzzing runs, the packaging metadata checks and the .deb installed and started.
+# short fuzzing runs, the packaging metadata checks, the Debian package built from debian/,
+# checked by lintian and for hardening, installed and started, and the Windows program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,8 +15,12 @@ stage() {
 stage "Dependencies"
 scripts/install-deps.sh dpkg-dev desktop-file-utils appstream file python3 libxml2-utils \
   binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-  nsis wine wine64 xclip libmpfr-dev g++-aarch64-linux-gnu qemu-user-static clang-14
+  nsis wine wine64 xclip libmpfr-dev g++-aarch64-linux-gnu qemu-user-static clang-14 \
+  debhelper lintian devscripts blhc man-db
 jobs=$(nproc)
+# Every build dates what it records by the last commit, so that it can be built again the same.
+SOURCE_DATE_EPOCH=$(scripts/source-date-epoch.sh)
+export SOURCE_DATE_EPOCH
 
 stage "Build and tests"
 cmake --preset test
@@ -36,8 +41,8 @@ bash fuzz/run.sh 30
 stage "Packaging metadata"
 bash packaging/check-metadata.sh
 
-stage "Debian package"
-bash packaging/check-deb.sh build/test build/test/tests/display/send_wm_delete
+stage "Debian package: dpkg-buildpackage, lintian, hardening, install and start"
+JOBS="$jobs" bash packaging/check-deb.sh build/deb build/test/tests/display/send_wm_delete
 
 stage "Windows program"
 # Qt for Windows is built once per machine (about 40 minutes on 2 cores) and cached.
