@@ -62,7 +62,7 @@ build_all() {
 
 explain() {
   command -v diffoscope >/dev/null || "$repo/scripts/install-deps.sh" diffoscope-minimal >&2
-  diffoscope --text - --max-report-size 200000 "$1" "$2" || true
+  diffoscope --text - "$1" "$2" | head -n 400 || true
 }
 
 echo "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH ($(date -u -d "@$SOURCE_DATE_EPOCH" '+%F %T UTC'))"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Windows program as a Windows user meets it, under wine on the current X display
 # (run under scripts/with-xvfb.sh):
+#  - the exploit mitigations in the PE headers of the program, the installer and the uninstaller;
 #  - the version record read back from the built orbelin.exe;
 #  - the program in an Italian and an English regional setting: its window (title, client
 #    size), CALCULATE at start (5,3 three times with the comma; the error box with the point),
@@ -54,6 +55,21 @@ check_files() {
   grep -qE 'libgcc|libstdc|libwinpthread|qt6' <<<"$imports" && fail "orbelin.exe needs DLLs no Windows has: $imports"
   pass "orbelin.exe ($(du -k "$program" | cut -f1) KB) imports only system DLLs: $imports"
   pass "installer $(du -k "$installer" | cut -f1) KB, zip $(du -k "$zip" | cut -f1) KB"
+}
+
+# The program has ASLR over the whole 64-bit address space and DEP. The installer and the
+# uninstaller it writes are Debian's NSIS stub, which is built without base relocations: it
+# cannot be moved, so it has DEP but no ASLR, and the check fails if it ever claims ASLR anyway.
+check_pe_hardening() {
+  local file=$1
+  shift
+  python3 "$here/check_pe_hardening.py" "$file" "$@" || fail "$(basename "$file") lost an exploit mitigation"
+}
+
+check_exploit_mitigations() {
+  check_pe_hardening "$program" dynamic-base high-entropy-va nx-compat
+  check_pe_hardening "$installer" nx-compat
+  pass "orbelin.exe has ASLR (high entropy) and DEP, the installer DEP"
 }
 
 check_version_record() {
@@ -206,6 +222,7 @@ check_installer() {
   wineserver -w
   [[ -f $location/orbelin.exe && -f $location/uninstall.exe ]] || fail "the installer left no program in $location"
   [[ -f $shortcut ]] || fail "the installer made no Start-menu shortcut"
+  check_pe_hardening "$location/uninstall.exe" nx-compat
   wine reg query "$key" /v DisplayVersion 2>/dev/null | grep -q "$version" ||
     fail "Apps & features would not show version $version"
   local window pid
@@ -223,6 +240,7 @@ check_installer() {
 
 USER=${USER:-$(id -un)}
 check_files
+check_exploit_mitigations
 check_version_record
 check_program_in it_IT.UTF-8 ,
 check_program_in en_US.UTF-8 .
