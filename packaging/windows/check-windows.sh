@@ -58,8 +58,9 @@ check_files() {
 }
 
 # The program has ASLR over the whole 64-bit address space and DEP. The installer and the
-# uninstaller it writes are Debian's NSIS stub, which is built without base relocations: it
-# cannot be moved, so it has DEP but no ASLR, and the check fails if it ever claims ASLR anyway.
+# uninstaller it writes are Debian's NSIS stub: makensis sets the ASLR flags in their headers,
+# but the stub is built without base relocations, so Windows loads it at its fixed base anyway;
+# DEP is what they have, and check_pe_hardening.py notes the flags that cannot take effect.
 check_pe_hardening() {
   local file=$1
   shift
@@ -69,7 +70,7 @@ check_pe_hardening() {
 check_exploit_mitigations() {
   check_pe_hardening "$program" dynamic-base high-entropy-va nx-compat
   check_pe_hardening "$installer" nx-compat
-  pass "orbelin.exe has ASLR (high entropy) and DEP, the installer DEP"
+  pass "orbelin.exe has ASLR (high entropy) and DEP; the installer has DEP"
 }
 
 check_version_record() {

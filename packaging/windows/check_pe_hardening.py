@@ -3,11 +3,12 @@
 
 Usage: check_pe_hardening.py PROGRAM.exe [FLAG...]
 
-FLAGs are the ones the executable must carry: dynamic-base (ASLR), high-entropy-va (ASLR over
-the whole 64-bit address space) and nx-compat (DEP). Prints what the header says and fails
-(exit status 1) when a named flag is missing, or when the header claims ASLR the image cannot
-have: dynamic-base without base relocations to move the image by, high-entropy-va without
-dynamic-base or in a 32-bit image.
+FLAGs are the mitigations the executable must have: dynamic-base (ASLR), high-entropy-va (ASLR
+over the whole 64-bit address space) and nx-compat (DEP). Prints what the header says and fails
+(exit status 1) when a named one is missing or cannot take effect: ASLR needs base relocations
+to move the image by (without them Windows loads the image at its fixed base whatever the flag
+says), and high-entropy ASLR needs ASLR and a 64-bit image. Such a hollow claim of a flag that
+is not named is printed as a note.
 """
 import struct
 import sys
@@ -50,15 +51,21 @@ class Header:
         return (f"{kind}, DllCharacteristics 0x{self.dll_characteristics:04X} "
                 f"({' '.join(self.flags()) or 'none'}), {relocations}")
 
-    def faults(self, required):
+    def hollow(self):
+        """The flags the header sets that cannot take effect, with the reason."""
         present = self.flags()
-        found = [f"{flag} is missing" for flag in required if flag not in present]
+        found = {}
         if "dynamic-base" in present and not self.relocatable():
-            found.append("dynamic-base is claimed but the image has no base relocations")
+            found["dynamic-base"] = "the image has no base relocations"
         if "high-entropy-va" in present and (
-                self.magic != PE32_PLUS or "dynamic-base" not in present):
-            found.append("high-entropy-va is claimed without 64-bit ASLR")
+                self.magic != PE32_PLUS or "dynamic-base" in found or "dynamic-base" not in present):
+            found["high-entropy-va"] = "the image has no 64-bit ASLR"
         return found
+
+    def faults(self, required):
+        present, hollow = self.flags(), self.hollow()
+        return [f"{flag} is missing" if flag not in present else f"{flag} is set but {hollow[flag]}"
+                for flag in required if flag not in present or flag in hollow]
 
 
 def main(path, required):
@@ -68,6 +75,9 @@ def main(path, required):
     with open(path, "rb") as program:
         header = Header(program.read())
     print(f"{path}: {header.describe()}")
+    for flag, reason in header.hollow().items():
+        if flag not in required:
+            print(f"note: {path}: {flag} is set but {reason}, so it has no effect")
     faults = header.faults(required)
     for fault in faults:
         print(f"FAIL: {path}: {fault}", file=sys.stderr)
