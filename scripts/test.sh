@@ -3,7 +3,8 @@
 # all tests (the real-display one included), the core's tests and number vectors built for four
 # platforms and compared, the same tests under AddressSanitizer and UBSan,
 # short fuzzing runs, the packaging metadata checks, the Debian package built from debian/,
-# checked by lintian and for hardening, installed and started, and the Windows program.
+# checked by lintian and for hardening, installed and started, the Windows program, and every
+# package built twice from two clones and compared byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -52,6 +53,9 @@ cmake --preset windows
 cmake --build --preset windows -j "$jobs"
 bash scripts/with-xvfb.sh bash packaging/windows/check-windows.sh build/windows \
   build/test/tests/display/send_wm_delete build/windows/screenshot-windows.png
+
+stage "Reproducible builds: .deb, orbelin.exe, installer and zip built twice and compared"
+JOBS="$jobs" bash scripts/check-reproducible.sh
 
 echo
 echo "All stages passed."
