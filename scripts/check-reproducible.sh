@@ -52,7 +52,9 @@ build_windows() {
 build_all() {
   local folder=$1 mask=$2 kind start
   mkdir -p "$folder"
-  git clone -q --no-hardlinks "$repo" "$folder/src"
+  # The checkout may belong to another user than the one running the check (see
+  # source-date-epoch.sh).
+  git -c safe.directory='*' clone -q --no-hardlinks "$repo" "$folder/src"
   for kind in "${kinds[@]}"; do
     start=$(date +%s)
     (umask "$mask" && "build_$kind" "$folder") >>"$folder/artefacts"

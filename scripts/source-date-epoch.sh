@@ -8,11 +8,13 @@
 #   export SOURCE_DATE_EPOCH=$(scripts/source-date-epoch.sh)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
+# CI may run as root in a checkout that another user owns, which git refuses to read unless told
+# that it is safe: it is the checkout these scripts come from.
 
 if [[ -n ${SOURCE_DATE_EPOCH:-} ]]; then
   echo "$SOURCE_DATE_EPOCH"
-elif git -C "$repo" rev-parse --verify -q HEAD >/dev/null 2>&1; then
-  git -C "$repo" log -1 --format=%ct
+elif git -C "$repo" -c safe.directory='*' rev-parse --verify -q HEAD >/dev/null 2>&1; then
+  git -C "$repo" -c safe.directory='*' log -1 --format=%ct
 else
   (cd "$repo" && dpkg-parsechangelog -S Timestamp)
 fi
