@@ -53,8 +53,9 @@ build_all() {
   local folder=$1 mask=$2 kind start
   mkdir -p "$folder"
   # The checkout may belong to another user than the one running the check (see
-  # source-date-epoch.sh).
-  git -c safe.directory='*' clone -q --no-hardlinks "$repo" "$folder/src"
+  # source-date-epoch.sh); the clone reads it through upload-pack, which needs telling too.
+  git -c safe.directory='*' clone -q --no-hardlinks \
+    --upload-pack="git -c safe.directory='*' upload-pack" "$repo" "$folder/src"
   for kind in "${kinds[@]}"; do
     start=$(date +%s)
     (umask "$mask" && "build_$kind" "$folder") >>"$folder/artefacts"
