@@ -21,13 +21,13 @@ tree=$out/orbelin-$version
 rm -rf "$tree"
 mkdir -p "$tree"
 # The files git knows, committed or not, and new ones it does not ignore; without git, everything
-# but the build folders.
-if git -C "$repo" rev-parse --git-dir >/dev/null 2>&1; then
-  (cd "$repo" && git ls-files -z --cached --others --exclude-standard |
+# but the build folders. (The checkout may belong to another user: see source-date-epoch.sh.)
+if git -C "$repo" -c safe.directory='*' rev-parse --git-dir >/dev/null 2>&1; then
+  (cd "$repo" && git -c safe.directory='*' ls-files -z --cached --others --exclude-standard |
     xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
     tar --null -T - -c) | tar -C "$tree" -x
 else
-  tar -C "$repo" --exclude='./build*' -c . | tar -C "$tree" -x
+  tar -C "$repo" --exclude='./build*' --exclude=./.git -c . | tar -C "$tree" -x
 fi
 
 log=$out/orbelin_${version}_$arch.build
