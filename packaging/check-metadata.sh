@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks what ships beside the program: the icons are drawn from the program's XPM icon,
-# the desktop entry and the AppStream metainfo validate, and the Windows resource script
+# the desktop entry and the AppStream metainfo validate, every manual page formats without a
+# warning, the version is the same everywhere it is written, and the Windows resource script
 # compiles with MinGW's windres and carries the version record and manifest it should.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,6 +45,27 @@ check_linux_metadata() {
   appstreamcli validate --no-net packaging/linux/io.example.Orbelin.metainfo.xml
 }
 
+# man formats each page the way lintian does and reports what groff and man warn about.
+check_man_pages() {
+  local page warnings
+  for page in packaging/man/*.1; do
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+      man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || fail "$page: $warnings"
+  done
+}
+
+# The project's version, the Debian package's and the latest release the metainfo lists.
+check_versions() {
+  local project debian metainfo
+  project=$(sed -n 's/^project(Orbelin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+  debian=$(dpkg-parsechangelog -S Version)
+  metainfo=$(xmllint --xpath 'string(//releases/release[1]/@version)' \
+    packaging/linux/io.example.Orbelin.metainfo.xml)
+  [[ -n $project && $debian == "$project" && $metainfo == "$project" ]] ||
+    fail "versions differ: CMakeLists.txt $project, debian/changelog $debian, metainfo $metainfo"
+}
+
 expect_in() {
   grep -qF -- "$2" <<<"$1" || fail "the compiled Windows resources lack: $2"
 }
@@ -74,5 +96,7 @@ check_windows_resources() {
 check_desktop_icons
 check_windows_icon
 check_linux_metadata
+check_man_pages
+check_versions
 check_windows_resources
-echo "PASS: icons, desktop entry, AppStream metainfo and Windows resources"
+echo "PASS: icons, desktop entry, AppStream metainfo, manual pages, versions and Windows resources"

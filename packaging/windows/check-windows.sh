@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Windows program as a Windows user meets it, under wine on the current X display
 # (run under scripts/with-xvfb.sh):
+#  - the exploit mitigations in the PE headers of the program, the installer and the uninstaller;
 #  - the version record read back from the built orbelin.exe;
 #  - the program in an Italian and an English regional setting: its window (title, client
 #    size), CALCULATE at start (5,3 three times with the comma; the error box with the point),
@@ -75,6 +76,23 @@ check_files() {
   x86_64-w64-mingw32-objdump -p "$cli_program" | grep '^Subsystem.*(Windows CUI)' >/dev/null ||
     fail "orbelin-cli.exe is not a console program"
   pass "installer $(du -k "$installer" | cut -f1) KB, zip $(du -k "$zip" | cut -f1) KB"
+}
+
+# The two programs have ASLR over the whole 64-bit address space and DEP. The installer and the
+# uninstaller it writes are Debian's NSIS stub: makensis sets the ASLR flags in their headers,
+# but the stub is built without base relocations, so Windows loads it at its fixed base anyway;
+# DEP is what they have, and check_pe_hardening.py notes the flags that cannot take effect.
+check_pe_hardening() {
+  local file=$1
+  shift
+  python3 "$here/check_pe_hardening.py" "$file" "$@" || fail "$(basename "$file") lost an exploit mitigation"
+}
+
+check_exploit_mitigations() {
+  check_pe_hardening "$program" dynamic-base high-entropy-va nx-compat
+  check_pe_hardening "$cli_program" dynamic-base high-entropy-va nx-compat
+  check_pe_hardening "$installer" nx-compat
+  pass "orbelin.exe and orbelin-cli.exe have ASLR (high entropy) and DEP; the installer has DEP"
 }
 
 check_version_record() {
@@ -262,6 +280,7 @@ check_installer() {
   [[ -f $location/orbelin.exe && -f $location/uninstall.exe ]] || fail "the installer left no program in $location"
   [[ -f $location/orbelin-cli.exe ]] || fail "the installer left no orbelin-cli.exe in $location"
   [[ -f $shortcut ]] || fail "the installer made no Start-menu shortcut"
+  check_pe_hardening "$location/uninstall.exe" nx-compat
   wine reg query "$key" /v DisplayVersion 2>/dev/null | grep -q "$version" ||
     fail "Apps & features would not show version $version"
   local window pid
@@ -279,6 +298,7 @@ check_installer() {
 
 USER=${USER:-$(id -un)}
 check_files
+check_exploit_mitigations
 check_version_record
 check_program_in it_IT.UTF-8 ,
 check_cli_in it_IT.UTF-8 ,

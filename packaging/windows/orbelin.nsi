@@ -9,6 +9,9 @@
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
+; The installer does not carry the program file's build-time date (the installed file is dated
+; when it is installed), so that two builds of one commit give the same installer.
+SetDateSave off
 
 !include "MUI2.nsh"
 

@@ -2,6 +2,7 @@
 # holding the program and its command-line companion, both named with the version.
 #   cmake --build --preset windows --target windows_packages
 find_program(MAKENSIS_PROGRAM makensis REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(windows_dist ${CMAKE_BINARY_DIR}/dist)
 set(windows_program ${windows_dist}/orbelin.exe)
@@ -32,10 +33,12 @@ add_custom_command(OUTPUT ${windows_installer}
           windows/make-installer.cmake
   COMMENT "Building the installer orbelin-${PROJECT_VERSION}-setup.exe")
 
+# Dated by SOURCE_DATE_EPOCH, without the build machine's permissions, so that two builds of
+# one commit give the same zip.
 add_custom_command(OUTPUT ${windows_zip}
-  COMMAND ${CMAKE_COMMAND} -E tar cf ${windows_zip} --format=zip orbelin.exe orbelin-cli.exe
-  WORKING_DIRECTORY ${windows_dist}
-  DEPENDS ${windows_program} ${windows_cli_program}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/windows/make_zip.py
+          ${windows_zip} ${windows_program} ${windows_cli_program}
+  DEPENDS ${windows_program} ${windows_cli_program} windows/make_zip.py
   COMMENT "Packing orbelin-${PROJECT_VERSION}-windows-x64.zip")
 
 add_custom_target(windows_packages ALL DEPENDS ${windows_installer} ${windows_zip})
