@@ -19,13 +19,16 @@ scripts/install-deps.sh dpkg-dev desktop-file-utils appstream file python3 libxm
   binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
   nsis wine wine64 xclip tesseract-ocr tesseract-ocr-eng libmpfr-dev g++-aarch64-linux-gnu \
   qemu-user-static clang-14 emscripten node-acorn chromium groff-base \
-  debhelper lintian devscripts blhc man-db
+  debhelper lintian devscripts blhc man-db clang-format
 # npm fetches the web page's pinned test tools; a Node.js from elsewhere may bring its own npm.
 command -v npm >/dev/null || scripts/install-deps.sh --only npm
 jobs=$(nproc)
 # Every build dates what it records by the last commit, so that it can be built again the same.
 SOURCE_DATE_EPOCH=$(scripts/source-date-epoch.sh)
 export SOURCE_DATE_EPOCH
+
+stage "Source format"
+git -c safe.directory='*' ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 stage "Build and tests"
 cmake --preset test
