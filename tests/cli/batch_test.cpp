@@ -1,5 +1,5 @@
 // Batches as files: the rows come back in the dialect they came in, each with its results or
-// the window's message, and the batch goes on past a failed row.
+// the window's message and every cell the user gave, and the batch goes on past a failed row.
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ TEST(Batch, FailedRowsKeepTheirPlaceWithTheWindowsMessage) {
       "\"5,0\",6,7,\n"
       "1E400,6,7,\n"
       "5,6,7,13C\n"
-      "5,6,7,,surplus\n"
+      "5,6,7,keep me,surplus,\"a,b\"\n"
       "5,6\n"
       "5,6,7,1\n";
   const auto run = RunCompanion({"--batch", "-"}, input, ',');
@@ -46,7 +46,7 @@ TEST(Batch, FailedRowsKeepTheirPlaceWithTheWindowsMessage) {
             "\"5,0\",6,7,,,,,\"'5,0' is not a valid floating point value.\"\n"
             "1E400,6,7,,,,,Floating point overflow.\n"
             "5,6,7,13C,,,,unknown engine '13C'\n"
-            "5,6,7,,,,,\"the row has 5 fields, the header 4\"\n"
+            "5,6,7,keep me,,,,\"the row has 6 fields, the header 4\",surplus,\"a,b\"\n"
             "5,6,,,,,,'' is not a valid floating point value.\n"
             "5,6,7,1,5.3,6.36,7.42,\n");
   EXPECT_EQ(run.err,
@@ -57,7 +57,8 @@ TEST(Batch, JsonLinesNameEveryFieldAndGiveNullForWhatIsMissing) {
   const std::string input =
       "reading1;reading2;reading3;note\n"
       "5;6;7;\"say \"\"hi\"\"\"\n"
-      "x;6;7;caf\xC3\xA9 \xFF\n";
+      "x;6;7;caf\xC3\xA9 \xFF\n"
+      "5;6;7;n;EXTRA1;\n";
   const auto run = RunCompanion({"--batch", "--json", "--unit=kPa"}, input);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out,
@@ -66,7 +67,10 @@ TEST(Batch, JsonLinesNameEveryFieldAndGiveNullForWhatIsMissing) {
             "\"error\":null}\n"
             "{\"reading1\":\"x\",\"reading2\":\"6\",\"reading3\":\"7\",\"note\":\"caf\xC3\xA9 "
             "\xEF\xBF\xBD\",\"result1\":null,\"result2\":null,\"result3\":null,"
-            "\"error\":\"'x' is not a valid floating point value.\"}\n");
+            "\"error\":\"'x' is not a valid floating point value.\"}\n"
+            "{\"reading1\":\"5\",\"reading2\":\"6\",\"reading3\":\"7\",\"note\":\"n\","
+            "\"result1\":null,\"result2\":null,\"result3\":null,"
+            "\"error\":\"the row has 6 fields, the header 4\",\"extra\":[\"EXTRA1\",\"\"]}\n");
 }
 
 TEST(Batch, ResultsOfAnEarlierRunAreReplacedNotRepeated) {
