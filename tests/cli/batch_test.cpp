@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/cli/companion_run.h"
 
@@ -104,11 +105,34 @@ TEST(Batch, DelimiterAndSeparatorOptionsOverrideTheDialect) {
             "reading1;reading2;reading3;result1;result2;result3;error\n5.5;6;7;5.83;6.36;7.42;\n");
 }
 
-TEST(Batch, MissingReadingColumnIsAUsageError) {
-  const auto run = RunCompanion({"--batch"}, "reading1,reading2,face3\n5,6,7\n");
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err.rfind("orbelin-cli: the header has no column 'reading3'", 0), 0u);
+// A header that leaves unclear where a value comes from stops the batch before any row.
+TEST(Batch, UnclearHeaderIsAUsageError) {
+  struct HeaderCase {
+    const char* header;
+    const char* reason;
+  };
+  const HeaderCase cases[] = {
+      {"reading1,reading2,face3",
+       "the header has no column 'reading3' (columns: reading1, reading2, reading3, engine, rpm, "
+       "altitude, altitude_unit, pressure_unit)"},
+      {"reading1,reading2,reading3,Reading 1", "the header names the column 'reading1' twice"},
+      {"reading1,reading2,reading3,reading1", "the header names the column 'reading1' twice"},
+      {"reading1,reading2,reading3,altitude unit,Altitude_Unit",
+       "the header names the column 'altitude_unit' twice"},
+      {"reading1,reading2,reading3,result1,RESULT-1",
+       "the header names the column 'result1' twice"},
+  };
+  const std::vector<std::vector<std::string>> commandLines = {{"--batch"}, {"--batch", "--json"}};
+  for (const HeaderCase& row : cases) {
+    SCOPED_TRACE(row.header);
+    for (const auto& arguments : commandLines) {
+      const auto run = RunCompanion(arguments, std::string(row.header) + "\n5,6,7,8\n");
+      EXPECT_EQ(run.exitCode, 2);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, std::string("orbelin-cli: ") + row.reason +
+                             "\nTry 'orbelin-cli --help' for more information.\n");
+    }
+  }
 }
 
 TEST(Batch, HeaderAloneGivesTheHeaderBack) {
