@@ -38,6 +38,7 @@ TEST(Batch, FailedRowsKeepTheirPlaceWithTheWindowsMessage) {
       "5,6,7,13C\n"
       "5,6,7,keep me,surplus,\"a,b\"\n"
       "5,6\n"
+      "\" \",6,7,\n"
       "5,6,7,1\n";
   const auto run = RunCompanion({"--batch", "-"}, input, ',');
   EXPECT_EQ(run.exitCode, 1);
@@ -49,9 +50,10 @@ TEST(Batch, FailedRowsKeepTheirPlaceWithTheWindowsMessage) {
             "5,6,7,13C,,,,unknown engine '13C'\n"
             "5,6,7,keep me,,,,\"the row has 6 fields, the header 4\",surplus,\"a,b\"\n"
             "5,6,,,,,,'' is not a valid floating point value.\n"
+            " ,6,7,,,,,' ' is not a valid floating point value.\n"
             "5,6,7,1,5.3,6.36,7.42,\n");
   EXPECT_EQ(run.err,
-            "orbelin-cli: 5 of 7 rows failed (the first is row 3); see the error column\n");
+            "orbelin-cli: 6 of 8 rows failed (the first is row 3); see the error column\n");
 }
 
 TEST(Batch, JsonLinesNameEveryFieldAndGiveNullForWhatIsMissing) {
@@ -86,16 +88,20 @@ TEST(Batch, ResultsOfAnEarlierRunAreReplacedNotRepeated) {
 
 TEST(Batch, OptionsGiveWhatTheFileLeavesOut) {
   const std::string input =
-      "reading1\treading2\treading3\taltitude\n"
-      "5\t6\t7\t\n"
-      "5\t6\t7\t0\n";
+      "reading1\treading2\treading3\trpm\taltitude\taltitude_unit\n"
+      "5\t6\t7\t\t\t\n"
+      "5\t6\t7\t\t0\t\n"
+      "5\t6\t7\t\" \t\"\t  \t \n";
   const auto run =
       RunCompanion({"-b", "-e", "13B Ren 04-on", "-u", "Bar", "-a", "984", "-f"}, input, ',');
-  // Tab-separated files use the user's separator; the first row takes the options' 984 feet.
+  // Tab-separated files use the user's separator; the first row takes the options' 984 feet,
+  // and so does the last, whose cells hold only blanks.
   EXPECT_EQ(run.out,
-            "reading1\treading2\treading3\taltitude\tresult1\tresult2\tresult3\terror\n"
-            "5\t6\t7\t\t0,37\t0,44\t0,52\t\n"
-            "5\t6\t7\t0\t0,35\t0,42\t0,5\t\n");
+            "reading1\treading2\treading3\trpm\taltitude\taltitude_unit\tresult1\tresult2\t"
+            "result3\terror\n"
+            "5\t6\t7\t\t\t\t0,37\t0,44\t0,52\t\n"
+            "5\t6\t7\t\t0\t\t0,35\t0,42\t0,5\t\n"
+            "5\t6\t7\t\" \t\"\t  \t \t0,37\t0,44\t0,52\t\n");
 }
 
 TEST(Batch, DelimiterAndSeparatorOptionsOverrideTheDialect) {
