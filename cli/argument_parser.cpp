@@ -131,17 +131,19 @@ class ArgumentReader {
     }
   }
 
-  // "-fj" is "-f -j"; "-e7" and "-e 7" both give the engine 7.
+  // "-fj" is "-f -j"; "-e7" and "-e 7" both give the engine 7; an optional value is only
+  // ever attached: "-bFILE" reads FILE, "-b FILE" reads FILE as an operand.
   void ReadShortGroup(std::string_view group) {
     for (std::size_t at = 0; at < group.size(); ++at) {
       const OptionSpec& option = ShortOption(group[at]);
-      if (option.value != Value::Required) {
+      if (option.value == Value::None) {
         option.apply(invocation_, std::string());
         continue;
       }
       const std::string_view attached = group.substr(at + 1);
-      option.apply(invocation_, attached.empty() ? NextValue(std::string("-") + option.shortName)
-                                                 : std::string(attached));
+      const bool takesNext = attached.empty() && option.value == Value::Required;
+      option.apply(invocation_, takesNext ? NextValue(std::string("-") + option.shortName)
+                                          : std::string(attached));
       return;
     }
   }

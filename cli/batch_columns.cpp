@@ -29,11 +29,16 @@ class HeaderIndex {
     for (const std::string& name : header) keys_.push_back(Key(name));
   }
 
-  std::optional<std::size_t> Find(std::string_view key) const {
+  // The one column of that name; a second one would leave unclear which the user meant.
+  std::optional<std::size_t> Find(std::string_view name) const {
+    const std::string key = Key(name);
+    std::optional<std::size_t> found;
     for (std::size_t column = 0; column < keys_.size(); ++column) {
-      if (keys_[column] == key) return column;
+      if (keys_[column] != key) continue;
+      if (found) throw UsageError(Concat({"the header names the column '", name, "' twice"}));
+      found = column;
     }
-    return std::nullopt;
+    return found;
   }
 
  private:
@@ -57,8 +62,8 @@ BatchColumns BatchColumns::FromHeader(const std::vector<std::string>& header) {
   columns.engine = index.Find("engine");
   columns.rpm = index.Find("rpm");
   columns.altitude = index.Find("altitude");
-  columns.altitudeUnit = index.Find("altitudeunit");
-  columns.pressureUnit = index.Find("pressureunit");
+  columns.altitudeUnit = index.Find("altitude_unit");
+  columns.pressureUnit = index.Find("pressure_unit");
   columns.inputWidth = header.size();
   columns.outputHeader = header;
   const auto placeOutput = [&](std::string_view name) {

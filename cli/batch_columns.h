@@ -24,7 +24,7 @@ struct BatchColumns {
   std::size_t inputWidth = 0;  // fields of the header as read
   std::vector<std::string> outputHeader;
 
-  // Throws UsageError when a reading column is missing.
+  // Throws UsageError when a reading column is missing or a column of these names is there twice.
   static BatchColumns FromHeader(const std::vector<std::string>& header);
 };
 

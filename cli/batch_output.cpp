@@ -67,6 +67,10 @@ void BatchOutput::CsvRow(const CsvRecord& row, const CalculationOutcome& outcome
     if (column > 0) pending_ += delimiter_;
     AppendCsvField(pending_, CellOf(row, outcome, column), delimiter_);
   }
+  for (std::size_t surplus = columns_.inputWidth; surplus < row.fields.size(); ++surplus) {
+    pending_ += delimiter_;
+    AppendCsvField(pending_, row.fields[surplus], delimiter_);
+  }
   pending_ += lineEnd_;
 }
 
@@ -86,7 +90,19 @@ void BatchOutput::JsonRow(const CsvRecord& row, const CalculationOutcome& outcom
       AppendJsonString(pending_, CellOf(row, outcome, column));
     }
   }
+  JsonExtra(row);
   pending_ += "}\n";
+}
+
+// The cells beyond the header's width, which have no name to go by.
+void BatchOutput::JsonExtra(const CsvRecord& row) {
+  if (row.fields.size() <= columns_.inputWidth) return;
+  pending_ += ",\"extra\":[";
+  for (std::size_t surplus = columns_.inputWidth; surplus < row.fields.size(); ++surplus) {
+    if (surplus > columns_.inputWidth) pending_ += ',';
+    AppendJsonString(pending_, row.fields[surplus]);
+  }
+  pending_ += ']';
 }
 
 }  // namespace orbelin::cli

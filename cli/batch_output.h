@@ -15,8 +15,9 @@ namespace orbelin::cli {
 enum class BatchFormat { Csv, JsonLines };
 
 // Writes a batch's header and rows to a stream through a large buffer. A row comes back with
-// its cells as read (fewer cells than the header filled with empty ones, more cut to the
-// header's width), and the results and error put into their columns.
+// its cells as read, and the results and error put into their columns. Fewer cells than the
+// header has are filled with empty ones; cells beyond the header's width are kept, after the
+// last column in CSV and as the array "extra" in JSON, so that nothing the user gave is lost.
 class BatchOutput {
  public:
   BatchOutput(std::ostream& out, BatchFormat format, const BatchColumns& columns,
@@ -35,6 +36,7 @@ class BatchOutput {
                           std::size_t column) const;
   void CsvRow(const CsvRecord& row, const CalculationOutcome& outcome);
   void JsonRow(const CsvRecord& row, const CalculationOutcome& outcome);
+  void JsonExtra(const CsvRecord& row);
 
   std::ostream& out_;
   BatchFormat format_;

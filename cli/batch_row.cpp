@@ -16,11 +16,18 @@ std::optional<std::string_view> Cell(const CsvRecord& row, std::optional<std::si
   return row.fields[*column];
 }
 
-// A selector cell: its entry, the default when the cell is empty or absent, or the failure.
+// What a cell other than a reading gives: nothing when it is blank, empty or absent.
+std::optional<std::string_view> Given(std::optional<std::string_view> cell) {
+  if (!cell || cell->find_first_not_of(" \t") == std::string_view::npos) return std::nullopt;
+  return cell;
+}
+
+// A selector cell: its entry, the default when the cell gives nothing, or the failure.
 template <typename Entry, typename Lookup>
 std::string ChooseEntry(std::optional<std::string_view> cell, Lookup lookup, std::string_view what,
                         Entry& chosen) {
-  if (!cell || cell->find_first_not_of(" \t") == std::string_view::npos) return {};
+  cell = Given(cell);
+  if (!cell) return {};
   if (const auto entry = lookup(*cell)) {
     chosen = *entry;
     return {};
@@ -43,7 +50,7 @@ std::string RequestFromRow(const CsvRecord& row, const BatchColumns& columns,
   for (std::size_t face = 0; face < request.readings.size(); ++face) {
     request.readings[face] = *Cell(row, columns.readings[face]);
   }
-  if (const auto rpm = Cell(row, columns.rpm); rpm && !rpm->empty()) request.rpm = *rpm;
+  if (const auto rpm = Given(Cell(row, columns.rpm))) request.rpm = *rpm;
   std::string failure =
       ChooseEntry(Cell(row, columns.engine), EngineNamed, "engine", request.engine);
   if (failure.empty()) {
@@ -56,7 +63,7 @@ std::string RequestFromRow(const CsvRecord& row, const BatchColumns& columns,
                           altitudeUnit);
   }
   // The unit belongs to the altitude it comes with: without one, both are the defaults.
-  if (const auto altitude = Cell(row, columns.altitude); altitude && !altitude->empty()) {
+  if (const auto altitude = Given(Cell(row, columns.altitude))) {
     request.altitude = *altitude;
     request.altitudeUnit = altitudeUnit;
   }

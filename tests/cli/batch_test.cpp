@@ -1,9 +1,10 @@
 // Batches as files: the rows come back in the dialect they came in, each with its results or
-// the window's message, and the batch goes on past a failed row.
+// the window's message and every cell the user gave, and the batch goes on past a failed row.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/cli/companion_run.h"
 
@@ -35,8 +36,9 @@ TEST(Batch, FailedRowsKeepTheirPlaceWithTheWindowsMessage) {
       "\"5,0\",6,7,\n"
       "1E400,6,7,\n"
       "5,6,7,13C\n"
-      "5,6,7,,surplus\n"
+      "5,6,7,keep me,surplus,\"a,b\"\n"
       "5,6\n"
+      "\" \",6,7,\n"
       "5,6,7,1\n";
   const auto run = RunCompanion({"--batch", "-"}, input, ',');
   EXPECT_EQ(run.exitCode, 1);
@@ -46,18 +48,20 @@ TEST(Batch, FailedRowsKeepTheirPlaceWithTheWindowsMessage) {
             "\"5,0\",6,7,,,,,\"'5,0' is not a valid floating point value.\"\n"
             "1E400,6,7,,,,,Floating point overflow.\n"
             "5,6,7,13C,,,,unknown engine '13C'\n"
-            "5,6,7,,,,,\"the row has 5 fields, the header 4\"\n"
+            "5,6,7,keep me,,,,\"the row has 6 fields, the header 4\",surplus,\"a,b\"\n"
             "5,6,,,,,,'' is not a valid floating point value.\n"
+            " ,6,7,,,,,' ' is not a valid floating point value.\n"
             "5,6,7,1,5.3,6.36,7.42,\n");
   EXPECT_EQ(run.err,
-            "orbelin-cli: 5 of 7 rows failed (the first is row 3); see the error column\n");
+            "orbelin-cli: 6 of 8 rows failed (the first is row 3); see the error column\n");
 }
 
 TEST(Batch, JsonLinesNameEveryFieldAndGiveNullForWhatIsMissing) {
   const std::string input =
       "reading1;reading2;reading3;note\n"
       "5;6;7;\"say \"\"hi\"\"\"\n"
-      "x;6;7;caf\xC3\xA9 \xFF\n";
+      "x;6;7;caf\xC3\xA9 \xFF\n"
+      "5;6;7;n;EXTRA1;\n";
   const auto run = RunCompanion({"--batch", "--json", "--unit=kPa"}, input);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out,
@@ -66,7 +70,10 @@ TEST(Batch, JsonLinesNameEveryFieldAndGiveNullForWhatIsMissing) {
             "\"error\":null}\n"
             "{\"reading1\":\"x\",\"reading2\":\"6\",\"reading3\":\"7\",\"note\":\"caf\xC3\xA9 "
             "\xEF\xBF\xBD\",\"result1\":null,\"result2\":null,\"result3\":null,"
-            "\"error\":\"'x' is not a valid floating point value.\"}\n");
+            "\"error\":\"'x' is not a valid floating point value.\"}\n"
+            "{\"reading1\":\"5\",\"reading2\":\"6\",\"reading3\":\"7\",\"note\":\"n\","
+            "\"result1\":null,\"result2\":null,\"result3\":null,"
+            "\"error\":\"the row has 6 fields, the header 4\",\"extra\":[\"EXTRA1\",\"\"]}\n");
 }
 
 TEST(Batch, ResultsOfAnEarlierRunAreReplacedNotRepeated) {
@@ -81,16 +88,20 @@ TEST(Batch, ResultsOfAnEarlierRunAreReplacedNotRepeated) {
 
 TEST(Batch, OptionsGiveWhatTheFileLeavesOut) {
   const std::string input =
-      "reading1\treading2\treading3\taltitude\n"
-      "5\t6\t7\t\n"
-      "5\t6\t7\t0\n";
+      "reading1\treading2\treading3\trpm\taltitude\taltitude_unit\n"
+      "5\t6\t7\t\t\t\n"
+      "5\t6\t7\t\t0\t\n"
+      "5\t6\t7\t\" \t\"\t  \t \n";
   const auto run =
       RunCompanion({"-b", "-e", "13B Ren 04-on", "-u", "Bar", "-a", "984", "-f"}, input, ',');
-  // Tab-separated files use the user's separator; the first row takes the options' 984 feet.
+  // Tab-separated files use the user's separator; the first row takes the options' 984 feet,
+  // and so does the last, whose cells hold only blanks.
   EXPECT_EQ(run.out,
-            "reading1\treading2\treading3\taltitude\tresult1\tresult2\tresult3\terror\n"
-            "5\t6\t7\t\t0,37\t0,44\t0,52\t\n"
-            "5\t6\t7\t0\t0,35\t0,42\t0,5\t\n");
+            "reading1\treading2\treading3\trpm\taltitude\taltitude_unit\tresult1\tresult2\t"
+            "result3\terror\n"
+            "5\t6\t7\t\t\t\t0,37\t0,44\t0,52\t\n"
+            "5\t6\t7\t\t0\t\t0,35\t0,42\t0,5\t\n"
+            "5\t6\t7\t\" \t\"\t  \t \t0,37\t0,44\t0,52\t\n");
 }
 
 TEST(Batch, DelimiterAndSeparatorOptionsOverrideTheDialect) {
@@ -100,11 +111,34 @@ TEST(Batch, DelimiterAndSeparatorOptionsOverrideTheDialect) {
             "reading1;reading2;reading3;result1;result2;result3;error\n5.5;6;7;5.83;6.36;7.42;\n");
 }
 
-TEST(Batch, MissingReadingColumnIsAUsageError) {
-  const auto run = RunCompanion({"--batch"}, "reading1,reading2,face3\n5,6,7\n");
-  EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err.rfind("orbelin-cli: the header has no column 'reading3'", 0), 0u);
+// A header that leaves unclear where a value comes from stops the batch before any row.
+TEST(Batch, UnclearHeaderIsAUsageError) {
+  struct HeaderCase {
+    const char* header;
+    const char* reason;
+  };
+  const HeaderCase cases[] = {
+      {"reading1,reading2,face3",
+       "the header has no column 'reading3' (columns: reading1, reading2, reading3, engine, rpm, "
+       "altitude, altitude_unit, pressure_unit)"},
+      {"reading1,reading2,reading3,Reading 1", "the header names the column 'reading1' twice"},
+      {"reading1,reading2,reading3,reading1", "the header names the column 'reading1' twice"},
+      {"reading1,reading2,reading3,altitude unit,Altitude_Unit",
+       "the header names the column 'altitude_unit' twice"},
+      {"reading1,reading2,reading3,result1,RESULT-1",
+       "the header names the column 'result1' twice"},
+  };
+  const std::vector<std::vector<std::string>> commandLines = {{"--batch"}, {"--batch", "--json"}};
+  for (const HeaderCase& row : cases) {
+    SCOPED_TRACE(row.header);
+    for (const auto& arguments : commandLines) {
+      const auto run = RunCompanion(arguments, std::string(row.header) + "\n5,6,7,8\n");
+      EXPECT_EQ(run.exitCode, 2);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, std::string("orbelin-cli: ") + row.reason +
+                             "\nTry 'orbelin-cli --help' for more information.\n");
+    }
+  }
 }
 
 TEST(Batch, HeaderAloneGivesTheHeaderBack) {
