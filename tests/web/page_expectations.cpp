@@ -11,7 +11,6 @@
 //
 // Usage: page_expectations < cases > expected
 
-#include <algorithm>
 #include <array>
 #include <iostream>
 #include <map>
@@ -149,10 +148,9 @@ Calculation Calculate(const Case& c, const std::string& meters) {
   return outcome;
 }
 
+// The window shows the table's text, with a comma whatever the separator.
 std::string RatioShown(const Case& c) {
-  std::string ratio(calc::EngineModels.at(static_cast<std::size_t>(c.engine)).RatioText);
-  std::replace(ratio.begin(), ratio.end(), ',', c.separator);
-  return ratio;
+  return std::string(calc::EngineModels.at(static_cast<std::size_t>(c.engine)).RatioText);
 }
 
 }  // namespace

@@ -50,8 +50,7 @@ function fillSelect(select, labels) {
 }
 
 function loadEngines() {
-  engines = call("orbelin_engines", ["number"], [separator.charCodeAt(0)])
-    .split("\n").map((row) => row.split("\t"));
+  engines = call("orbelin_engines", [], []).split("\n").map((row) => row.split("\t"));
 }
 
 function showRatio() {
@@ -144,8 +143,6 @@ function onSeparatorChosen(chosen) {
   }
   separator = chosen;
   remembered(() => localStorage.setItem(SEPARATOR_KEY, chosen));
-  loadEngines();
-  showRatio();
   calculate();
 }
 
