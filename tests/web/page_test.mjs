@@ -191,6 +191,27 @@ async function checkInputRules(browser, url) {
   await context.close();
 }
 
+// The messages under the altitude fields last only while they apply: a key refused by the
+// read-only field until it is left or takes a key.
+async function checkAltitudeMessages(browser, url) {
+  const { context, page } = await openPage(browser, url, { locale: "it-IT" });
+  const message = (name) => page.textContent(`#${name}-message`);
+  const refused = 'Insert only number or "," .';
+  await page.focus("#feet");
+  await page.keyboard.press("x");
+  check(await message("feet") === refused, "a key refused by the read-only feet field is explained");
+  await page.keyboard.press("4");
+  check(await message("feet") === "", "the explanation goes with a key the read-only field would take");
+  await page.keyboard.press(".");
+  await page.focus("#rpm");
+  check(await message("feet") === "", "the explanation goes when the read-only field is left");
+  await page.focus("#feet");
+  await page.keyboard.press(".");
+  await page.selectOption("#altitude-unit", { index: 1 });
+  check(await message("feet") === "", "the explanation goes when the altitude mode changes");
+  await context.close();
+}
+
 // A failed calculation keeps the last good results on show, marked as not current, and a unit
 // picked meanwhile shows them in that unit, as the window's unit change does before it
 // recalculates.
@@ -292,6 +313,7 @@ try {
     (await compareSession(browser, server.url, "it-IT", ",", 1)) + (await compareSession(browser, server.url, "en-US", ".", 2)));
   console.log(`${compared} cases typed into the page and compared with the native core`);
   await timed("input rules", () => checkInputRules(browser, server.url));
+  await timed("altitude messages", () => checkAltitudeMessages(browser, server.url));
   await timed("stale results", () => checkStaleResults(browser, server.url));
   await timed("long paste", () => checkLongPaste(browser, server.url));
   await timed("offline", () => checkOffline(browser, site));

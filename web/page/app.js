@@ -108,13 +108,16 @@ function onAltitudeTyped(name) {
 }
 
 // Meters typed in meters mode; feet in feet mode (and with no mode picked, as in the window).
+// The refused keys no longer apply.
 function onAltitudeModeChanged() {
   const meters = field.altitudeUnit.selectedIndex === 0;
   for (const [name, typed] of [["meters", meters], ["feet", !meters]]) {
     field[name].readOnly = !typed;
     field[name].classList.toggle("typed", typed);
     field[name].classList.toggle("locked", !typed);
+    messages.key[name] = "";
   }
+  showMessages();
 }
 
 function refuseKey(name) {
@@ -122,8 +125,15 @@ function refuseKey(name) {
   showMessages();
 }
 
-// A typed character outside the field's set is dropped and explained under the field. The
-// read-only altitude field takes no typing, but explains a refused key all the same.
+function forgetRefusedKey(name) {
+  if (!messages.key[name]) return;
+  messages.key[name] = "";
+  showMessages();
+}
+
+// A typed character outside the field's set is dropped and explained under the field, until the
+// field takes a key or is left. The read-only altitude field takes no typing, but explains a
+// refused key all the same, until a key it would take.
 function guardKeys(name) {
   field[name].addEventListener("beforeinput", (event) => {
     if (event.inputType !== "insertText" || event.data === null) return;
@@ -133,8 +143,11 @@ function guardKeys(name) {
   });
   field[name].addEventListener("keydown", (event) => {
     const typed = event.key.length === 1 && !event.ctrlKey && !event.metaKey && !event.altKey;
-    if (field[name].readOnly && typed && !KEY_RULES[name].allowed.test(event.key)) refuseKey(name);
+    if (!field[name].readOnly || !typed) return;
+    if (KEY_RULES[name].allowed.test(event.key)) forgetRefusedKey(name);
+    else refuseKey(name);
   });
+  field[name].addEventListener("blur", () => forgetRefusedKey(name));
 }
 
 function onSeparatorChosen(chosen) {
