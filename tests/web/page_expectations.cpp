@@ -76,7 +76,8 @@ bool Parses(const std::string& text, char separator) {
 }
 
 // The altitude pair through a session: the field typed into converts into the other one after
-// every key; a text that does not convert leaves the other field as it was.
+// every key; a text that does not convert leaves the other field as it was. A new altitude mode
+// drops the failed conversion of the field no longer typed into.
 class AltitudePair {
  public:
   std::string meters = "300";
@@ -85,6 +86,10 @@ class AltitudePair {
   std::string feetMessage;
 
   void Type(const Case& c) {
+    if (c.feetMode != feetMode_) {
+      (feetMode_ ? feetMessage : metersMessage).clear();
+      feetMode_ = c.feetMode;
+    }
     std::string& typed = c.feetMode ? feet : meters;
     if (c.altitude.empty()) {
       typed = c.feetMode ? "150" : "50";  // an emptied field is refilled
@@ -112,6 +117,8 @@ class AltitudePair {
       (c.feetMode ? feetMessage : metersMessage) = Reported(failure.what());
     }
   }
+
+  bool feetMode_ = false;
 };
 
 struct Calculation {

@@ -192,11 +192,13 @@ async function checkInputRules(browser, url) {
 }
 
 // The messages under the altitude fields last only while they apply: a key refused by the
-// read-only field until it is left or takes a key.
+// read-only field until it is left or takes a key, and a failed conversion of the field typed
+// into until the other field is the one typed into.
 async function checkAltitudeMessages(browser, url) {
   const { context, page } = await openPage(browser, url, { locale: "it-IT" });
   const message = (name) => page.textContent(`#${name}-message`);
   const refused = 'Insert only number or "," .';
+  const marked = (name) => page.getAttribute(`#${name}`, "aria-invalid");
   await page.focus("#feet");
   await page.keyboard.press("x");
   check(await message("feet") === refused, "a key refused by the read-only feet field is explained");
@@ -209,6 +211,13 @@ async function checkAltitudeMessages(browser, url) {
   await page.keyboard.press(".");
   await page.selectOption("#altitude-unit", { index: 1 });
   check(await message("feet") === "", "the explanation goes when the altitude mode changes");
+  await typeInto(page, "feet", "1,,");
+  check(await message("feet") === "'1,,' is not a valid floating point value." && await marked("feet") === "true",
+    "a feet text that does not convert is explained");
+  await page.selectOption("#altitude-unit", { index: 0 });
+  check(await message("feet") === "" && await marked("feet") === "false", "in meters mode the feet conversion no longer applies");
+  const stale = await page.evaluate(() => document.getElementById("results").classList.contains("stale"));
+  check(!stale && await page.textContent("#stale-note") === "", "the results from the meters field are current");
   await context.close();
 }
 

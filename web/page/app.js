@@ -108,7 +108,8 @@ function onAltitudeTyped(name) {
 }
 
 // Meters typed in meters mode; feet in feet mode (and with no mode picked, as in the window).
-// The refused keys no longer apply.
+// A failed conversion of the field no longer typed into no longer applies, and neither do the
+// refused keys.
 function onAltitudeModeChanged() {
   const meters = field.altitudeUnit.selectedIndex === 0;
   for (const [name, typed] of [["meters", meters], ["feet", !meters]]) {
@@ -116,6 +117,7 @@ function onAltitudeModeChanged() {
     field[name].classList.toggle("typed", typed);
     field[name].classList.toggle("locked", !typed);
     messages.key[name] = "";
+    if (!typed) messages.conversion[name] = "";
   }
   showMessages();
 }
