@@ -1,8 +1,8 @@
 // The page in a real browser: a table of cases and a few hundred random ones typed like a user
 // (key by key, both separators, every engine and unit, meters and feet) must show exactly what
 // the native core gives (page_expectations); the key rules and refills of the window; a reload
-// without network; no accessibility violations in light and dark themes at phone and desktop
-// widths; and two screenshots.
+// without network; a core that cannot be fetched; no accessibility violations in light and dark
+// themes at phone and desktop widths; and two screenshots.
 //
 // Usage: node page_test.mjs SITE_FOLDER PAGE_EXPECTATIONS_PROGRAM OUTPUT_FOLDER
 import { execFileSync } from "node:child_process";
@@ -221,6 +221,19 @@ async function checkAltitudeMessages(browser, url) {
   await context.close();
 }
 
+// A core that cannot be fetched leaves no page loading for ever, but one that says so.
+async function checkCoreMissing(browser, url) {
+  const context = await browser.newContext({ locale: "en-US" });
+  const page = await context.newPage();
+  await page.route("**/orbelin.wasm", (route) => route.abort());
+  await page.goto(url);
+  await waitUntilReady(page);
+  check(await page.textContent("#loading") === "The calculator could not be loaded. Check the connection and reload the page.",
+    "a core that cannot be fetched is explained");
+  check(await page.isHidden("#form"), "without the core no form is offered");
+  await context.close();
+}
+
 // A failed calculation keeps the last good results on show, marked as not current, and a unit
 // picked meanwhile shows them in that unit, as the window's unit change does before it
 // recalculates.
@@ -325,6 +338,7 @@ try {
   await timed("altitude messages", () => checkAltitudeMessages(browser, server.url));
   await timed("stale results", () => checkStaleResults(browser, server.url));
   await timed("long paste", () => checkLongPaste(browser, server.url));
+  await timed("core missing", () => checkCoreMissing(browser, server.url));
   await timed("offline", () => checkOffline(browser, site));
   await timed("accessibility", () => checkAccessibility(browser, server.url));
   await timed("screenshots", () => saveScreenshots(browser, server.url));

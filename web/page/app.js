@@ -1,9 +1,9 @@
 // The page's behaviour, the window's handlers for a browser: every number it shows comes from
 // the core (orbelin.wasm); this file only moves texts between the fields and the core.
-import loadOrbelinCore from "./orbelin.js";
-
-// The core compiles while the page reads the user's separator.
-const coreLoading = loadOrbelinCore();
+// The core compiles while the page reads the user's separator. Without it (the network failing
+// on the first visit) the page says so instead of loading for ever.
+const coreLoading = import("./orbelin.js").then((module) => module.default());
+const LOAD_FAILURE = "The calculator could not be loaded. Check the connection and reload the page.";
 
 const START_READING = { ",": "5,0", ".": "5.0" };
 const REFILL = { meters: "50", feet: "150", rpm: "250" };
@@ -26,7 +26,7 @@ const results = [$("result1"), $("result2"), $("result3")];
 const messages = { key: {}, conversion: {}, calculation: {} };
 let separator = initialSeparator();
 let engines = [];
-const core = await coreLoading;
+const core = await coreLoading.catch(() => null);
 const call = (name, types, args) => core.ccall(name, "string", types, args);
 
 // Storage can be refused (a private window, a browser setting): the choice is then not kept.
@@ -197,6 +197,15 @@ function start() {
   performance.mark("orbelin-first-result");
 }
 
-start();
+function showLoadFailure() {
+  $("form").hidden = true;
+  $("loading").textContent = LOAD_FAILURE;
+  $("calculator").setAttribute("aria-busy", "false");
+}
 
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+if (core) {
+  start();
+  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+} else {
+  showLoadFailure();
+}
