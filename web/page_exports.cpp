@@ -1,7 +1,6 @@
 // The functions the page calls, with C linkage and texts in and out, so the page needs no
 // binding library: a request is one text of lines, and so is the answer. Each answer stays
 // valid until the next call.
-#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -69,13 +68,12 @@ PageCalculator& Calculator() {
 
 extern "C" {
 
-// One line per engine: its label, a tab, its compression ratio with the page's separator.
-const char* orbelin_engines(char separator) {
+// One line per engine: its label, a tab, its compression ratio as the table writes it, with a
+// comma whatever the page's separator, as the window shows it.
+const char* orbelin_engines() {
   std::vector<std::string> rows;
   for (const calc::TEngineModel& engine : calc::EngineModels) {
-    std::string ratio(engine.RatioText);
-    std::replace(ratio.begin(), ratio.end(), ',', separator);
-    rows.push_back(std::string(engine.Label) + '\t' + ratio);
+    rows.push_back(std::string(engine.Label) + '\t' + std::string(engine.RatioText));
   }
   return Answer({rows.begin(), rows.end()});
 }

@@ -11,7 +11,6 @@
 //
 // Usage: page_expectations < cases > expected
 
-#include <algorithm>
 #include <array>
 #include <iostream>
 #include <map>
@@ -77,7 +76,8 @@ bool Parses(const std::string& text, char separator) {
 }
 
 // The altitude pair through a session: the field typed into converts into the other one after
-// every key; a text that does not convert leaves the other field as it was.
+// every key; a text that does not convert leaves the other field as it was. A new altitude mode
+// drops the failed conversion of the field no longer typed into.
 class AltitudePair {
  public:
   std::string meters = "300";
@@ -86,6 +86,10 @@ class AltitudePair {
   std::string feetMessage;
 
   void Type(const Case& c) {
+    if (c.feetMode != feetMode_) {
+      (feetMode_ ? feetMessage : metersMessage).clear();
+      feetMode_ = c.feetMode;
+    }
     std::string& typed = c.feetMode ? feet : meters;
     if (c.altitude.empty()) {
       typed = c.feetMode ? "150" : "50";  // an emptied field is refilled
@@ -113,6 +117,8 @@ class AltitudePair {
       (c.feetMode ? feetMessage : metersMessage) = Reported(failure.what());
     }
   }
+
+  bool feetMode_ = false;
 };
 
 struct Calculation {
@@ -149,10 +155,9 @@ Calculation Calculate(const Case& c, const std::string& meters) {
   return outcome;
 }
 
+// The window shows the table's text, with a comma whatever the separator.
 std::string RatioShown(const Case& c) {
-  std::string ratio(calc::EngineModels.at(static_cast<std::size_t>(c.engine)).RatioText);
-  std::replace(ratio.begin(), ratio.end(), ',', c.separator);
-  return ratio;
+  return std::string(calc::EngineModels.at(static_cast<std::size_t>(c.engine)).RatioText);
 }
 
 }  // namespace

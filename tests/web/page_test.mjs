@@ -1,8 +1,8 @@
 // The page in a real browser: a table of cases and a few hundred random ones typed like a user
 // (key by key, both separators, every engine and unit, meters and feet) must show exactly what
 // the native core gives (page_expectations); the key rules and refills of the window; a reload
-// without network; no accessibility violations in light and dark themes at phone and desktop
-// widths; and two screenshots.
+// without network; a core that cannot be fetched; no accessibility violations in light and dark
+// themes at phone and desktop widths; and two screenshots.
 //
 // Usage: node page_test.mjs SITE_FOLDER PAGE_EXPECTATIONS_PROGRAM OUTPUT_FOLDER
 import { execFileSync } from "node:child_process";
@@ -159,6 +159,7 @@ async function compareSession(browser, url, locale, separator, seed) {
 async function checkInputRules(browser, url) {
   const { context, page } = await openPage(browser, url, { locale: "en-US" });
   const message = (name) => page.textContent(`#${name}-message`);
+  check(await page.textContent("#ratio") === "9,4", "the compression ratio keeps its comma on a point page");
   await typeInto(page, "rpm", "3a00-");
   check(await page.inputValue("#rpm") === "300", "the cranking speed keeps digits only");
   check(await message("rpm") === "Insert only number.", "a letter in the cranking speed is explained");
@@ -186,8 +187,50 @@ async function checkInputRules(browser, url) {
   await page.reload();
   await waitUntilReady(page);
   check(await page.isChecked("#separator-comma"), "the separator chosen is kept");
-  check(await page.inputValue("#face1") === "5,0" && await page.textContent("#ratio") === "9,4",
-    "the start-up texts follow the separator chosen");
+  check(await page.inputValue("#face1") === "5,0", "the start-up readings follow the separator chosen");
+  await context.close();
+}
+
+// The messages under the altitude fields last only while they apply: a key refused by the
+// read-only field until it is left or takes a key, and a failed conversion of the field typed
+// into until the other field is the one typed into.
+async function checkAltitudeMessages(browser, url) {
+  const { context, page } = await openPage(browser, url, { locale: "it-IT" });
+  const message = (name) => page.textContent(`#${name}-message`);
+  const refused = 'Insert only number or "," .';
+  const marked = (name) => page.getAttribute(`#${name}`, "aria-invalid");
+  await page.focus("#feet");
+  await page.keyboard.press("x");
+  check(await message("feet") === refused, "a key refused by the read-only feet field is explained");
+  await page.keyboard.press("4");
+  check(await message("feet") === "", "the explanation goes with a key the read-only field would take");
+  await page.keyboard.press(".");
+  await page.focus("#rpm");
+  check(await message("feet") === "", "the explanation goes when the read-only field is left");
+  await page.focus("#feet");
+  await page.keyboard.press(".");
+  await page.selectOption("#altitude-unit", { index: 1 });
+  check(await message("feet") === "", "the explanation goes when the altitude mode changes");
+  await typeInto(page, "feet", "1,,");
+  check(await message("feet") === "'1,,' is not a valid floating point value." && await marked("feet") === "true",
+    "a feet text that does not convert is explained");
+  await page.selectOption("#altitude-unit", { index: 0 });
+  check(await message("feet") === "" && await marked("feet") === "false", "in meters mode the feet conversion no longer applies");
+  const stale = await page.evaluate(() => document.getElementById("results").classList.contains("stale"));
+  check(!stale && await page.textContent("#stale-note") === "", "the results from the meters field are current");
+  await context.close();
+}
+
+// A core that cannot be fetched leaves no page loading for ever, but one that says so.
+async function checkCoreMissing(browser, url) {
+  const context = await browser.newContext({ locale: "en-US" });
+  const page = await context.newPage();
+  await page.route("**/orbelin.wasm", (route) => route.abort());
+  await page.goto(url);
+  await waitUntilReady(page);
+  check(await page.textContent("#loading") === "The calculator could not be loaded. Check the connection and reload the page.",
+    "a core that cannot be fetched is explained");
+  check(await page.isHidden("#form"), "without the core no form is offered");
   await context.close();
 }
 
@@ -292,8 +335,10 @@ try {
     (await compareSession(browser, server.url, "it-IT", ",", 1)) + (await compareSession(browser, server.url, "en-US", ".", 2)));
   console.log(`${compared} cases typed into the page and compared with the native core`);
   await timed("input rules", () => checkInputRules(browser, server.url));
+  await timed("altitude messages", () => checkAltitudeMessages(browser, server.url));
   await timed("stale results", () => checkStaleResults(browser, server.url));
   await timed("long paste", () => checkLongPaste(browser, server.url));
+  await timed("core missing", () => checkCoreMissing(browser, server.url));
   await timed("offline", () => checkOffline(browser, site));
   await timed("accessibility", () => checkAccessibility(browser, server.url));
   await timed("screenshots", () => saveScreenshots(browser, server.url));

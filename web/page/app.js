@@ -1,9 +1,9 @@
 // The page's behaviour, the window's handlers for a browser: every number it shows comes from
 // the core (orbelin.wasm); this file only moves texts between the fields and the core.
-import loadOrbelinCore from "./orbelin.js";
-
-// The core compiles while the page reads the user's separator.
-const coreLoading = loadOrbelinCore();
+// The core compiles while the page reads the user's separator. Without it (the network failing
+// on the first visit) the page says so instead of loading for ever.
+const coreLoading = import("./orbelin.js").then((module) => module.default());
+const LOAD_FAILURE = "The calculator could not be loaded. Check the connection and reload the page.";
 
 const START_READING = { ",": "5,0", ".": "5.0" };
 const REFILL = { meters: "50", feet: "150", rpm: "250" };
@@ -26,7 +26,7 @@ const results = [$("result1"), $("result2"), $("result3")];
 const messages = { key: {}, conversion: {}, calculation: {} };
 let separator = initialSeparator();
 let engines = [];
-const core = await coreLoading;
+const core = await coreLoading.catch(() => null);
 const call = (name, types, args) => core.ccall(name, "string", types, args);
 
 // Storage can be refused (a private window, a browser setting): the choice is then not kept.
@@ -50,8 +50,7 @@ function fillSelect(select, labels) {
 }
 
 function loadEngines() {
-  engines = call("orbelin_engines", ["number"], [separator.charCodeAt(0)])
-    .split("\n").map((row) => row.split("\t"));
+  engines = call("orbelin_engines", [], []).split("\n").map((row) => row.split("\t"));
 }
 
 function showRatio() {
@@ -109,13 +108,18 @@ function onAltitudeTyped(name) {
 }
 
 // Meters typed in meters mode; feet in feet mode (and with no mode picked, as in the window).
+// A failed conversion of the field no longer typed into no longer applies, and neither do the
+// refused keys.
 function onAltitudeModeChanged() {
   const meters = field.altitudeUnit.selectedIndex === 0;
   for (const [name, typed] of [["meters", meters], ["feet", !meters]]) {
     field[name].readOnly = !typed;
     field[name].classList.toggle("typed", typed);
     field[name].classList.toggle("locked", !typed);
+    messages.key[name] = "";
+    if (!typed) messages.conversion[name] = "";
   }
+  showMessages();
 }
 
 function refuseKey(name) {
@@ -123,8 +127,15 @@ function refuseKey(name) {
   showMessages();
 }
 
-// A typed character outside the field's set is dropped and explained under the field. The
-// read-only altitude field takes no typing, but explains a refused key all the same.
+function forgetRefusedKey(name) {
+  if (!messages.key[name]) return;
+  messages.key[name] = "";
+  showMessages();
+}
+
+// A typed character outside the field's set is dropped and explained under the field, until the
+// field takes a key or is left. The read-only altitude field takes no typing, but explains a
+// refused key all the same, until a key it would take.
 function guardKeys(name) {
   field[name].addEventListener("beforeinput", (event) => {
     if (event.inputType !== "insertText" || event.data === null) return;
@@ -134,8 +145,11 @@ function guardKeys(name) {
   });
   field[name].addEventListener("keydown", (event) => {
     const typed = event.key.length === 1 && !event.ctrlKey && !event.metaKey && !event.altKey;
-    if (field[name].readOnly && typed && !KEY_RULES[name].allowed.test(event.key)) refuseKey(name);
+    if (!field[name].readOnly || !typed) return;
+    if (KEY_RULES[name].allowed.test(event.key)) forgetRefusedKey(name);
+    else refuseKey(name);
   });
+  field[name].addEventListener("blur", () => forgetRefusedKey(name));
 }
 
 function onSeparatorChosen(chosen) {
@@ -144,8 +158,6 @@ function onSeparatorChosen(chosen) {
   }
   separator = chosen;
   remembered(() => localStorage.setItem(SEPARATOR_KEY, chosen));
-  loadEngines();
-  showRatio();
   calculate();
 }
 
@@ -185,6 +197,15 @@ function start() {
   performance.mark("orbelin-first-result");
 }
 
-start();
+function showLoadFailure() {
+  $("form").hidden = true;
+  $("loading").textContent = LOAD_FAILURE;
+  $("calculator").setAttribute("aria-busy", "false");
+}
 
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+if (core) {
+  start();
+  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+} else {
+  showLoadFailure();
+}

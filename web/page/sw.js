@@ -1,10 +1,14 @@
 // Keeps the whole page for use without a network: everything is cached at installation, every
 // request is answered from the cache first, and a new build (a new cache name) replaces the old.
+// The files are fetched past the browser's HTTP cache, so that a new build's cache never holds an
+// older build's file.
 const CACHE = "@CACHE_NAME@";
 const FILES = ["./", @SITE_FILES@];
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE)
+    .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: "reload" }))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {
