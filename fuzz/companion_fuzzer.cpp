@@ -89,8 +89,10 @@ void CheckCsvAnswers(const std::string& out, char delimiter, std::size_t rows, b
   bool failed = false;
   while (reader.Next(record)) {
     ++answered;
-    Require(record.fields.size() == columns.outputHeader.size());
+    // A row longer than the header keeps its surplus cells after the last column, and fails.
+    Require(record.fields.size() >= columns.outputHeader.size());
     const bool hasError = !record.fields[columns.error].empty();
+    Require(record.fields.size() == columns.outputHeader.size() || hasError);
     for (const std::size_t result : columns.results) {
       Require(record.fields[result].empty() == hasError);
     }
