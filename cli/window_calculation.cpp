@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "altitude_conversion.h"
-#include "error_report.h"
+#include "failures.h"
 #include "field_names.h"
 
 namespace orbelin::cli {
@@ -30,7 +30,7 @@ void WindowCalculation::Run(const CalculationRequest& request, CalculationOutcom
     }
   } catch (const std::runtime_error& failure) {
     for (std::string& result : outcome.results) result.clear();
-    outcome.error = ErrorReportText(failure.what());
+    outcome.error = calc::ErrorReportText(failure.what());
   }
 }
 

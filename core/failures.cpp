@@ -29,4 +29,10 @@ FloatingPointFault FloatingPointFault::InvalidOperation() {
   return FloatingPointFault("Invalid floating point operation");
 }
 
+std::string ErrorReportText(std::string_view message) {
+  std::string text(message);
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+  return text;
+}
+
 }  // namespace calc

@@ -24,4 +24,9 @@ class FloatingPointFault : public std::runtime_error {
   explicit FloatingPointFault(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A failure's message as the window's error box shows it: with a period added when its last
+// character comes after the period in code order ("... value" gets one, "...)." does not).
+// Every front end shows failures through this one rule.
+std::string ErrorReportText(std::string_view message);
+
 }  // namespace calc

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "application_title.h"
+#include "failures.h"
 
 namespace orbelin {
 namespace {
@@ -113,8 +114,7 @@ class ScreenCentredMessageBox : public QMessageBox {
 }  // namespace
 
 QString ErrorReportText(const QString& message) {
-  if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
-  return message;
+  return QString::fromStdString(calc::ErrorReportText(message.toStdString()));
 }
 
 // A failure can quote a whole pasted text: the box keeps it within the screen's width by

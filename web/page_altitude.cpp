@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "altitude_conversion.h"
-#include "error_report.h"
+#include "failures.h"
 
 namespace orbelin::web {
 namespace {
@@ -15,7 +15,7 @@ AltitudeOutcome Convert(Conversion convert) {
     outcome.text = convert();
     outcome.converted = true;
   } catch (const std::runtime_error& failure) {
-    outcome.message = ErrorReportText(failure.what());
+    outcome.message = calc::ErrorReportText(failure.what());
   }
   return outcome;
 }

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "error_report.h"
 #include "failures.h"
 #include "field_names.h"
 
@@ -23,9 +22,9 @@ PageOutcome PageCalculator::Calculate(const PageInputs& inputs) {
     return outcome;
   } catch (const calc::ConversionFailure& failure) {
     outcome.failedField = form_.LastFieldRead();
-    outcome.message = ErrorReportText(failure.what());
+    outcome.message = calc::ErrorReportText(failure.what());
   } catch (const calc::FloatingPointFault& fault) {
-    outcome.message = ErrorReportText(fault.what());
+    outcome.message = calc::ErrorReportText(fault.what());
   }
   outcome.current = false;
   outcome.results = LastGoodResultsIn(inputs.unit, inputs.separator);
