@@ -4,6 +4,12 @@
 # the host tools). The result goes into a cache outside the repository, keyed by the Qt version
 # and everything below that shapes the build; a cache that is complete is reused as it is.
 #
+# Nothing of the machine or the moment enters the libraries, so that the program linked against
+# them is the same wherever Qt was built: the source and build folders are mapped to relative
+# names in everything compiled (file names of assertions and warnings), Qt finds its prefix
+# beside the program instead of recording the install folder, and SOURCE_DATE_EPOCH is the date
+# of the Qt source's own changelog.
+#
 #   packaging/windows/build-qt.sh            prints the prefix of the Windows Qt, building it if missing
 #
 # ORBELIN_QT_WINDOWS_CACHE picks the cache folder (default /var/cache/orbelin).
@@ -22,8 +28,11 @@ configure_options=(
   -no-feature-tabletevent
   -no-feature-network -no-feature-sql -no-feature-printsupport -no-feature-testlib
   -no-feature-vulkan
+  -feature-relocatable
 )
-key=$( (echo "$qt_version"; printf '%s\n' "${configure_options[@]}"; cat "$toolchain") |
+# Recorded in the key: how the compile is kept free of the folders it runs in.
+path_free_recipe="-ffile-prefix-map=<work>/= SOURCE_DATE_EPOCH=<changelog>"
+key=$( (echo "$qt_version"; printf '%s\n' "${configure_options[@]}" "$path_free_recipe"; cat "$toolchain") |
   sha256sum | cut -c1-16)
 cache=${ORBELIN_QT_WINDOWS_CACHE:-/var/cache/orbelin}
 prefix="$cache/qt-$qt_version-mingw64-static-$key"
@@ -58,12 +67,16 @@ ensure_source_lists
 log "fetching the source of qt6-base $qt_version"
 (cd "$work" && apt-get source -qq qt6-base >&2)
 source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Timestamp)
+export SOURCE_DATE_EPOCH
+path_free_flags="-ffile-prefix-map=$work/="
 
 log "configuring for x86_64-w64-mingw32 into $prefix"
 mkdir -p "$work/build"
 start=$(date +%s)
 (cd "$work/build" && "$source_dir/configure" -prefix "$prefix" "${configure_options[@]}" -- \
   -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_C_FLAGS="$path_free_flags" -DCMAKE_CXX_FLAGS="$path_free_flags" \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >&2)
 log "building"
 cmake --build "$work/build" --parallel "$(nproc)" >&2
