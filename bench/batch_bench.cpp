@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "calculator_fields.h"
-#include "command_line.h"
-#include "compensation.h"
-#include "engine_models.h"
-#include "pressure_units.h"
+#include "cli/calculator_fields.h"
+#include "cli/command_line.h"
+#include "core/compensation.h"
+#include "core/engine_models.h"
+#include "core/pressure_units.h"
 #include "tests/core/in_memory_form.h"
 #include "tests/support/splitmix64.h"
 
@@ -32,7 +32,7 @@ struct Row {
   int unit;
 };
 
-using Random = calc::testing::Splitmix64;
+using Random = orbelin::test::Splitmix64;
 
 // Readings as a workshop writes them, 60 to 150 PSI with up to two decimals.
 std::string Reading(Random& random) {
@@ -64,9 +64,11 @@ const std::string& Csv() {
     std::string text = "reading1;reading2;reading3;engine;rpm;altitude;pressure unit\r\n";
     for (const Row& row : Rows()) {
       for (const std::string& reading : row.readings) text.append(reading).append(";");
-      text.append(calc::EngineModels[static_cast<std::size_t>(row.engine)].Label).append(";");
+      text.append(orbelin::core::EngineModels[static_cast<std::size_t>(row.engine)].Label)
+          .append(";");
       text.append(row.rpm).append(";").append(row.meters).append(";");
-      text.append(calc::PressureUnits[static_cast<std::size_t>(row.unit)].Label).append("\r\n");
+      text.append(orbelin::core::PressureUnits[static_cast<std::size_t>(row.unit)].Label)
+          .append("\r\n");
     }
     return text;
   }();
@@ -96,7 +98,7 @@ class CountingBuffer : public std::streambuf {
 // a fresh window's start-up values, the engine picked (which calculates).
 template <typename Form>
 void CalculateEveryRow(Form& form, benchmark::State& state) {
-  calc::Compensation compensation(form);
+  orbelin::core::Compensation compensation(form);
   compensation.SetDecimalSeparator(',');
   for (auto _ : state) {
     for (const Row& row : Rows()) {
@@ -127,7 +129,7 @@ BENCHMARK(BM_BareCalculation)->Unit(benchmark::kMillisecond)->Iterations(1);
 // The same on the core tests' form, the one the core's own Calculate benchmark uses.
 void BM_BareCalculationOnTestForm(benchmark::State& state) {
   Rows();
-  calc::testing::InMemoryForm form;
+  orbelin::test::InMemoryForm form;
   CalculateEveryRow(form, state);
 }
 BENCHMARK(BM_BareCalculationOnTestForm)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include "compensation.h"
+#include "core/compensation.h"
 #include "tests/core/in_memory_form.h"
 
 namespace {
 
-using calc::Compensation;
-using calc::testing::InMemoryForm;
+using orbelin::core::Compensation;
+using orbelin::test::InMemoryForm;
 
 // Baseline: one result field written and read back on the in-memory form, the form traffic
 // that a calculation repeats for each of its eleven field accesses.

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 namespace {
 
@@ -37,9 +37,10 @@ const std::vector<std::string> kValueTexts = {
     "5.3",    "6.36",   "7.42",    "36.5422", "0.125", "2.675",   "984.252", "-0.006",
     "1234.5", "0.3654", "51.1593", "164.042", "91.44", "3.14159", "1e-5",    "0.98611876"};
 
-std::vector<calc::Extended> ExtendedValues() {
-  std::vector<calc::Extended> values;
-  for (const std::string& text : kValueTexts) values.push_back(calc::ParseNumber(text, '.'));
+std::vector<orbelin::numeric::Extended> ExtendedValues() {
+  std::vector<orbelin::numeric::Extended> values;
+  for (const std::string& text : kValueTexts)
+    values.push_back(orbelin::core::ParseNumber(text, '.'));
   return values;
 }
 
@@ -49,13 +50,13 @@ std::vector<long double> LongDoubleValues() {
   return values;
 }
 
-const std::vector<calc::Extended> kValues = ExtendedValues();
+const std::vector<orbelin::numeric::Extended> kValues = ExtendedValues();
 const std::vector<long double> kLongDoubleValues = LongDoubleValues();
 
 void BM_ParseNumber(benchmark::State& state) {
   for (auto _ : state) {
     for (const std::string& text : kCommaTexts) {
-      benchmark::DoNotOptimize(calc::ParseNumber(text, ','));
+      benchmark::DoNotOptimize(orbelin::core::ParseNumber(text, ','));
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long long>(kCommaTexts.size()));
@@ -74,14 +75,14 @@ BENCHMARK(BM_Strtold);
 
 void BM_Format(benchmark::State& state, std::string_view pattern) {
   for (auto _ : state) {
-    for (const calc::Extended value : kValues) {
-      benchmark::DoNotOptimize(calc::FormatNumber(pattern, value, ','));
+    for (const orbelin::numeric::Extended value : kValues) {
+      benchmark::DoNotOptimize(orbelin::core::FormatNumber(pattern, value, ','));
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<long long>(kValues.size()));
 }
-BENCHMARK_CAPTURE(BM_Format, two_decimals, calc::kTwoDecimalsPattern);
-BENCHMARK_CAPTURE(BM_Format, whole_number, calc::kWholeNumberPattern);
+BENCHMARK_CAPTURE(BM_Format, two_decimals, orbelin::core::kTwoDecimalsPattern);
+BENCHMARK_CAPTURE(BM_Format, whole_number, orbelin::core::kWholeNumberPattern);
 
 // The C library's nearest to each pattern: as many fixed decimals.
 void BM_Snprintf(benchmark::State& state, const char* format) {

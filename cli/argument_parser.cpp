@@ -1,11 +1,11 @@
-#include "argument_parser.h"
+#include "cli/argument_parser.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-#include "concat.h"
-#include "usage_error.h"
+#include "cli/concat.h"
+#include "cli/usage_error.h"
 
 namespace orbelin::cli {
 

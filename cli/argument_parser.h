@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "invocation.h"
+#include "cli/invocation.h"
 
 namespace orbelin::cli {
 

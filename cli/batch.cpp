@@ -1,10 +1,10 @@
-#include "batch.h"
+#include "cli/batch.h"
 
-#include "batch_columns.h"
-#include "batch_row.h"
-#include "csv_reader.h"
-#include "usage_error.h"
-#include "window_calculation.h"
+#include "cli/batch_columns.h"
+#include "cli/batch_row.h"
+#include "cli/csv_reader.h"
+#include "cli/usage_error.h"
+#include "cli/window_calculation.h"
 
 namespace orbelin::cli {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <ostream>
 
-#include "batch_output.h"
-#include "calculation_request.h"
+#include "cli/batch_output.h"
+#include "cli/calculation_request.h"
 
 namespace orbelin::cli {
 

@@ -1,10 +1,10 @@
-#include "batch_columns.h"
+#include "cli/batch_columns.h"
 
 #include <cctype>
 #include <string_view>
 
-#include "concat.h"
-#include "usage_error.h"
+#include "cli/concat.h"
+#include "cli/usage_error.h"
 
 namespace orbelin::cli {
 

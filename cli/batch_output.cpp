@@ -1,7 +1,7 @@
-#include "batch_output.h"
+#include "cli/batch_output.h"
 
-#include "csv_writer.h"
-#include "json_writer.h"
+#include "cli/csv_writer.h"
+#include "cli/json_writer.h"
 
 namespace orbelin::cli {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "batch_columns.h"
-#include "csv_reader.h"
-#include "window_calculation.h"
+#include "cli/batch_columns.h"
+#include "cli/csv_reader.h"
+#include "cli/window_calculation.h"
 
 namespace orbelin::cli {
 

@@ -1,10 +1,10 @@
-#include "batch_row.h"
+#include "cli/batch_row.h"
 
 #include <optional>
 #include <string_view>
 
-#include "concat.h"
-#include "selector_entries.h"
+#include "cli/concat.h"
+#include "cli/selector_entries.h"
 
 namespace orbelin::cli {
 

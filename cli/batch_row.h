@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "batch_columns.h"
-#include "calculation_request.h"
-#include "csv_reader.h"
+#include "cli/batch_columns.h"
+#include "cli/calculation_request.h"
+#include "cli/csv_reader.h"
 
 namespace orbelin::cli {
 

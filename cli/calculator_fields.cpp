@@ -1,8 +1,8 @@
-#include "calculator_fields.h"
+#include "cli/calculator_fields.h"
 
 #include <stdexcept>
 
-#include "concat.h"
+#include "cli/concat.h"
 
 namespace orbelin::cli {
 

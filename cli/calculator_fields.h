@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "form_access.h"
+#include "core/form_access.h"
 
 namespace orbelin::cli {
 
 // The window's fields and selectors held as plain texts and rows, for the calculator to read
 // and write by control name. Only the fields that no change handler watches are written by
 // the calculation, so a write is a plain assignment. An unknown name throws std::out_of_range.
-class CalculatorFields : public calc::FormAccess {
+class CalculatorFields : public orbelin::core::FormAccess {
  public:
   std::string FieldText(std::string_view field) const override;
   void SetFieldText(std::string_view field, const std::string& text) override;

@@ -1,18 +1,18 @@
-#include "command_line.h"
+#include "cli/command_line.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
-#include "argument_parser.h"
-#include "batch.h"
-#include "concat.h"
-#include "help_text.h"
-#include "json_writer.h"
-#include "request_from_options.h"
-#include "usage_error.h"
-#include "window_calculation.h"
+#include "cli/argument_parser.h"
+#include "cli/batch.h"
+#include "cli/concat.h"
+#include "cli/help_text.h"
+#include "cli/json_writer.h"
+#include "cli/request_from_options.h"
+#include "cli/usage_error.h"
+#include "cli/window_calculation.h"
 
 namespace orbelin::cli {
 

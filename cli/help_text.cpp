@@ -1,7 +1,7 @@
-#include "help_text.h"
+#include "cli/help_text.h"
 
-#include "engine_models.h"
-#include "pressure_units.h"
+#include "core/engine_models.h"
+#include "core/pressure_units.h"
 
 namespace orbelin::cli {
 
@@ -71,8 +71,8 @@ std::string VersionText() {
 
 std::string EngineList() {
   std::string list;
-  for (std::size_t row = 0; row < calc::EngineModels.size(); ++row) {
-    const calc::TEngineModel& engine = calc::EngineModels[row];
+  for (std::size_t row = 0; row < orbelin::core::EngineModels.size(); ++row) {
+    const orbelin::core::TEngineModel& engine = orbelin::core::EngineModels[row];
     list +=
         Numbered(row) + Padded(engine.Label, 17) + "ratio " + std::string(engine.RatioText) + "\n";
   }
@@ -81,8 +81,8 @@ std::string EngineList() {
 
 std::string PressureUnitList() {
   std::string list;
-  for (std::size_t row = 0; row < calc::PressureUnits.size(); ++row) {
-    list += Numbered(row) + std::string(calc::PressureUnits[row].Label) + "\n";
+  for (std::size_t row = 0; row < orbelin::core::PressureUnits.size(); ++row) {
+    list += Numbered(row) + std::string(orbelin::core::PressureUnits[row].Label) + "\n";
   }
   return list;
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
-#include "user_platform.h"
+#include "cli/command_line.h"
+#include "cli/user_platform.h"
 
 int main(int argc, char** argv) {
   namespace cli = orbelin::cli;

@@ -1,8 +1,8 @@
-#include "request_from_options.h"
+#include "cli/request_from_options.h"
 
-#include "concat.h"
-#include "selector_entries.h"
-#include "usage_error.h"
+#include "cli/concat.h"
+#include "cli/selector_entries.h"
+#include "cli/usage_error.h"
 
 namespace orbelin::cli {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calculation_request.h"
-#include "invocation.h"
+#include "cli/calculation_request.h"
+#include "cli/invocation.h"
 
 namespace orbelin::cli {
 

@@ -1,11 +1,11 @@
-#include "selector_entries.h"
+#include "cli/selector_entries.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 
-#include "engine_models.h"
-#include "pressure_units.h"
+#include "core/engine_models.h"
+#include "core/pressure_units.h"
 
 namespace orbelin::cli {
 
@@ -66,11 +66,11 @@ constexpr std::array<AltitudeUnitName, 10> kAltitudeUnitNames{{
 }  // namespace
 
 std::optional<int> EngineNamed(std::string_view name) {
-  return RowNamed(name, calc::EngineModels);
+  return RowNamed(name, orbelin::core::EngineModels);
 }
 
 std::optional<int> PressureUnitNamed(std::string_view name) {
-  return RowNamed(name, calc::PressureUnits);
+  return RowNamed(name, orbelin::core::PressureUnits);
 }
 
 std::optional<AltitudeUnit> AltitudeUnitNamed(std::string_view name) {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "calculation_request.h"
+#include "cli/calculation_request.h"
 
 namespace orbelin::cli {
 

@@ -1,7 +1,7 @@
 #include <clocale>
 #include <string>
 
-#include "user_platform.h"
+#include "cli/user_platform.h"
 
 namespace orbelin::cli {
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "user_platform.h"
+#include "cli/user_platform.h"
 
 namespace orbelin::cli {
 

@@ -1,14 +1,14 @@
-#include "window_calculation.h"
+#include "cli/window_calculation.h"
 
 #include <stdexcept>
 
-#include "altitude_conversion.h"
-#include "failures.h"
-#include "field_names.h"
+#include "core/altitude_conversion.h"
+#include "core/failures.h"
+#include "core/field_names.h"
 
 namespace orbelin::cli {
 
-namespace fields = calc::fields;
+namespace fields = orbelin::core::fields;
 
 WindowCalculation::WindowCalculation(char decimalSeparator) : compensation_(fields_) {
   compensation_.SetDecimalSeparator(decimalSeparator);
@@ -30,7 +30,7 @@ void WindowCalculation::Run(const CalculationRequest& request, CalculationOutcom
     }
   } catch (const std::runtime_error& failure) {
     for (std::string& result : outcome.results) result.clear();
-    outcome.error = calc::ErrorReportText(failure.what());
+    outcome.error = orbelin::core::ErrorReportText(failure.what());
   }
 }
 
@@ -41,7 +41,7 @@ void WindowCalculation::TypeIntoFields(const CalculationRequest& request) {
     fields_.Type(fields::kFaceReadings[face], request.readings[face]);
   }
   if (request.altitudeUnit == AltitudeUnit::Feet) {
-    fields_.Type(fields::kAltitudeMeters, calc::FeetTextToMetersFieldText(
+    fields_.Type(fields::kAltitudeMeters, orbelin::core::FeetTextToMetersFieldText(
                                               request.altitude, compensation_.DecimalSeparator()));
   } else {
     fields_.Type(fields::kAltitudeMeters, request.altitude);

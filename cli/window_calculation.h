@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "calculation_request.h"
-#include "calculator_fields.h"
-#include "compensation.h"
+#include "cli/calculation_request.h"
+#include "cli/calculator_fields.h"
+#include "core/compensation.h"
 
 namespace orbelin::cli {
 
@@ -29,7 +29,7 @@ class WindowCalculation {
   void TypeIntoFields(const CalculationRequest& request);
 
   CalculatorFields fields_;
-  calc::Compensation compensation_;
+  orbelin::core::Compensation compensation_;
 };
 
 }  // namespace orbelin::cli

@@ -1,9 +1,9 @@
-#include "altitude_conversion.h"
+#include "core/altitude_conversion.h"
 
-#include "checked_arithmetic.h"
-#include "number_text.h"
+#include "core/checked_arithmetic.h"
+#include "core/number_text.h"
 
-namespace calc {
+namespace orbelin::core {
 
 // Both conversions only multiply and format, so an altitude beyond the double range is still
 // shown; only one beyond the extended range is a fault.
@@ -25,4 +25,4 @@ std::string FeetTextToMetersFieldText(std::string_view feetText, char decimalSep
   return meters.empty() ? std::string("0") : meters;
 }
 
-}  // namespace calc
+}  // namespace orbelin::core

@@ -3,9 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "numeric/extended.h"
+#include "core/numeric/extended.h"
 
-namespace calc {
+namespace orbelin::core {
+
+using numeric::Extended;
 
 // Feet per meter used by the two altitude fields for display (the calculation itself uses
 // its own, slightly different factor): the extended value nearest to 3.28084.
@@ -20,4 +22,4 @@ std::string FeetTextToMetersText(std::string_view feetText, char decimalSeparato
 // writes nothing, so that a site at sea level can be calculated in feet: "1" -> "0".
 std::string FeetTextToMetersFieldText(std::string_view feetText, char decimalSeparator);
 
-}  // namespace calc
+}  // namespace orbelin::core

@@ -1,8 +1,8 @@
-#include "checked_arithmetic.h"
+#include "core/checked_arithmetic.h"
 
-#include "failures.h"
+#include "core/failures.h"
 
-namespace calc::checked {
+namespace orbelin::core::checked {
 namespace {
 
 template <typename Number>
@@ -37,4 +37,4 @@ Extended Exp(Extended exponent) {
   return InRange(Exponential(exponent));
 }
 
-}  // namespace calc::checked
+}  // namespace orbelin::core::checked

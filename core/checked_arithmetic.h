@@ -2,9 +2,11 @@
 
 #include <optional>
 
-#include "numeric/extended.h"
+#include "core/numeric/extended.h"
 
-namespace calc::checked {
+namespace orbelin::core::checked {
+
+using numeric::Extended;
 
 // Arithmetic of the calculation in the extended format, with every floating-point fault
 // detected where it happens, so that no infinity or NaN can ever reach the state or the screen.
@@ -20,4 +22,4 @@ Extended Multiply(Extended multiplicand, Extended multiplier);
 Extended Divide(Extended numerator, Extended denominator);
 Extended Exp(Extended exponent);
 
-}  // namespace calc::checked
+}  // namespace orbelin::core::checked

@@ -1,16 +1,16 @@
-#include "compensation.h"
+#include "core/compensation.h"
 
 #include <array>
 #include <string>
 
-#include "checked_arithmetic.h"
-#include "empirical_laws.h"
-#include "engine_models.h"
-#include "field_names.h"
-#include "number_text.h"
-#include "pressure_units.h"
+#include "core/checked_arithmetic.h"
+#include "core/empirical_laws.h"
+#include "core/engine_models.h"
+#include "core/field_names.h"
+#include "core/number_text.h"
+#include "core/pressure_units.h"
 
-namespace calc {
+namespace orbelin::core {
 
 namespace {
 
@@ -127,4 +127,4 @@ void Compensation::WriteResult(std::size_t face) {
   state_.*kStoredResults[face] = Store(ParseField(field));
 }
 
-}  // namespace calc
+}  // namespace orbelin::core

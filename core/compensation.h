@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <string_view>
 
-#include "compensation_state.h"
-#include "form_access.h"
-#include "numeric/extended.h"
+#include "core/compensation_state.h"
+#include "core/form_access.h"
+#include "core/numeric/extended.h"
 
-namespace calc {
+namespace orbelin::core {
+
+using numeric::Extended;
 
 // The calculator's operations on the window's fields. Every operation that fails throws
 // (ConversionFailure, FloatingPointFault) and leaves in place whatever it had already
@@ -50,4 +52,4 @@ class Compensation {
   char separator_ = ',';
 };
 
-}  // namespace calc
+}  // namespace orbelin::core

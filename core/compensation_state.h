@@ -1,6 +1,6 @@
 #pragma once
 
-namespace calc {
+namespace orbelin::core {
 
 // Everything the calculator keeps between and within operations, in PSI where a pressure.
 struct TCompensationState {
@@ -17,4 +17,4 @@ struct TCompensationState {
   double Rpm = 0;
 };
 
-}  // namespace calc
+}  // namespace orbelin::core

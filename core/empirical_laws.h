@@ -1,8 +1,10 @@
 #pragma once
 
-#include "numeric/extended.h"
+#include "core/numeric/extended.h"
 
-namespace calc::laws {
+namespace orbelin::core::laws {
+
+using numeric::Extended;
 
 // The empirical laws' constants: each is the extended value nearest to the decimal in its
 // comment, written as bits so that no compiler's reading of a literal can change it.
@@ -37,4 +39,4 @@ inline constexpr TSpeedLawCoefficients kSpeedLawB{
     Extended::FromBits(0x4002, 0x8800000000000000),  // 8.5
 };
 
-}  // namespace calc::laws
+}  // namespace orbelin::core::laws

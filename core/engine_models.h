@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace calc {
+namespace orbelin::core {
 
 // Which empirical cranking-speed correction applies to an engine.
 enum class TSpeedLaw { A, B };
@@ -28,4 +28,4 @@ inline constexpr std::array<TEngineModel, 10> EngineModels{{
     {"13B Ren 04-on", "10,0", 1.039, TSpeedLaw::B},
 }};
 
-}  // namespace calc
+}  // namespace orbelin::core

@@ -1,6 +1,6 @@
-#include "failures.h"
+#include "core/failures.h"
 
-namespace calc {
+namespace orbelin::core {
 
 namespace {
 
@@ -35,4 +35,4 @@ std::string ErrorReportText(std::string_view message) {
   return text;
 }
 
-}  // namespace calc
+}  // namespace orbelin::core

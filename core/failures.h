@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace calc {
+namespace orbelin::core {
 
 // A field text that is not a number. The message names the refused text exactly as the
 // operator sees it in the error box.
@@ -29,4 +29,4 @@ class FloatingPointFault : public std::runtime_error {
 // Every front end shows failures through this one rule.
 std::string ErrorReportText(std::string_view message);
 
-}  // namespace calc
+}  // namespace orbelin::core

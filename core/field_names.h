@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace calc::fields {
+namespace orbelin::core::fields {
 
 inline constexpr std::array<std::string_view, 3> kFaceReadings{"Edit1", "Edit2", "Edit3"};
 inline constexpr std::array<std::string_view, 3> kFaceResults{"Edit5", "Edit6", "Edit7"};
@@ -15,4 +15,4 @@ inline constexpr std::string_view kEngineSelector = "ComboBox1";
 inline constexpr std::string_view kAltitudeUnitSelector = "ComboBox2";
 inline constexpr std::string_view kPressureUnitSelector = "ComboBox3";
 
-}  // namespace calc::fields
+}  // namespace orbelin::core::fields

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace calc {
+namespace orbelin::core {
 
 // The calculator's only view of the window: fields and selectors by their control names
 // ("Edit1", "ComboBox3", ...). Texts are UTF-8. Setting a field's text runs that field's
@@ -17,4 +17,4 @@ class FormAccess {
   virtual int SelectorIndex(std::string_view selector) const = 0;
 };
 
-}  // namespace calc
+}  // namespace orbelin::core

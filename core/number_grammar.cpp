@@ -1,6 +1,6 @@
-#include "number_grammar.h"
+#include "core/number_grammar.h"
 
-namespace calc {
+namespace orbelin::core {
 namespace {
 
 bool IsDigit(char c) {
@@ -72,4 +72,4 @@ std::optional<NumberParts> ScanNumber(std::string_view text, char decimalSeparat
   return parts;
 }
 
-}  // namespace calc
+}  // namespace orbelin::core

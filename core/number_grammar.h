@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace calc {
+namespace orbelin::core {
 
 // The pieces of an accepted number text; the digit views point into that text.
 struct NumberParts {
@@ -23,4 +23,4 @@ inline constexpr int kExponentReadLimit = 500;
 // stand before the exponent. Blanks are space characters only.
 std::optional<NumberParts> ScanNumber(std::string_view text, char decimalSeparator);
 
-}  // namespace calc
+}  // namespace orbelin::core

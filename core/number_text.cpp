@@ -1,16 +1,21 @@
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 
-#include "failures.h"
-#include "number_grammar.h"
-#include "numeric/decimal_digits.h"
-#include "numeric/decimal_parsing.h"
+#include "core/failures.h"
+#include "core/number_grammar.h"
+#include "core/numeric/decimal_digits.h"
+#include "core/numeric/decimal_parsing.h"
 
-namespace calc {
+namespace orbelin::core {
 namespace {
+
+using numeric::DecimalDigits;
+using numeric::kPowersOfTen;
+using numeric::kSignificantDigits;
+using numeric::NearestExtended;
 
 // ---- Number to text
 
@@ -99,4 +104,4 @@ std::string FormatNumber(std::string_view pattern, Extended value, char decimalS
   return PatternForm(value.IsNegative(), magnitude, layout, decimalSeparator);
 }
 
-}  // namespace calc
+}  // namespace orbelin::core

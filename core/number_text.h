@@ -3,9 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "numeric/extended.h"
+#include "core/numeric/extended.h"
 
-namespace calc {
+namespace orbelin::core {
+
+using numeric::Extended;
 
 // The two picture patterns the calculator writes numbers with.
 inline constexpr std::string_view kTwoDecimalsPattern = "0.##";
@@ -20,4 +22,4 @@ Extended ParseNumber(std::string_view text, char decimalSeparator);
 // exact 18 significant digits. Throws std::invalid_argument for any other pattern.
 std::string FormatNumber(std::string_view pattern, Extended value, char decimalSeparator);
 
-}  // namespace calc
+}  // namespace orbelin::core

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace calc {
+namespace orbelin::core {
 
 struct TPressureUnit {
   std::string_view Label;  // entry text of the pressure-unit selector
@@ -17,4 +17,4 @@ inline constexpr std::array<TPressureUnit, 4> PressureUnits{{
     {"Kg/cm2", 0.070307},
 }};
 
-}  // namespace calc
+}  // namespace orbelin::core

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "batch_columns.h"
-#include "command_line.h"
-#include "csv_reader.h"
-#include "usage_error.h"
+#include "cli/batch_columns.h"
+#include "cli/command_line.h"
+#include "cli/csv_reader.h"
+#include "cli/usage_error.h"
 
 namespace {
 

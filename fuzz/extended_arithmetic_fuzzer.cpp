@@ -11,7 +11,7 @@
 #include <cstring>
 #include <optional>
 
-#include "numeric/extended.h"
+#include "core/numeric/extended.h"
 #include "tests/numeric/oracle/extended_oracle.h"
 
 namespace {
@@ -20,21 +20,22 @@ constexpr std::size_t kInputSize = 21;
 
 // Any bits but the format's reserved ones: a biased exponent of 0 has its integer bit clear,
 // others have it set, and the all-ones exponent of infinities is left out.
-calc::Extended NumberAt(const std::uint8_t* bytes) {
+orbelin::numeric::Extended NumberAt(const std::uint8_t* bytes) {
   std::uint16_t signAndExponent = 0;
   std::uint64_t significand = 0;
   std::memcpy(&signAndExponent, bytes, sizeof signAndExponent);
   std::memcpy(&significand, bytes + 2, sizeof significand);
   if ((signAndExponent & 0x7FFF) == 0x7FFF) signAndExponent ^= 1;
   if ((signAndExponent & 0x7FFF) == 0) {
-    significand &= ~calc::Extended::kIntegerBit;
+    significand &= ~orbelin::numeric::Extended::kIntegerBit;
   } else {
-    significand |= calc::Extended::kIntegerBit;
+    significand |= orbelin::numeric::Extended::kIntegerBit;
   }
-  return calc::Extended::FromBits(signAndExponent, significand);
+  return orbelin::numeric::Extended::FromBits(signAndExponent, significand);
 }
 
-bool Same(const std::optional<calc::Extended>& a, const std::optional<calc::Extended>& b) {
+bool Same(const std::optional<orbelin::numeric::Extended>& a,
+          const std::optional<orbelin::numeric::Extended>& b) {
   if (!a || !b) return !a && !b;
   return a->SignAndExponent() == b->SignAndExponent() && a->Significand() == b->Significand();
 }
@@ -43,28 +44,28 @@ bool Same(const std::optional<calc::Extended>& a, const std::optional<calc::Exte
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < kInputSize) return 0;
-  const calc::Extended a = NumberAt(data + 1);
-  const calc::Extended b = NumberAt(data + 11);
+  const orbelin::numeric::Extended a = NumberAt(data + 1);
+  const orbelin::numeric::Extended b = NumberAt(data + 11);
   bool same = true;
   switch (data[0] % 6) {
     case 0:
-      same = Same(calc::Sum(a, b), calc::oracle::Sum(a, b));
+      same = Same(orbelin::numeric::Sum(a, b), orbelin::oracle::Sum(a, b));
       break;
     case 1:
-      same = Same(calc::Difference(a, b), calc::oracle::Difference(a, b));
+      same = Same(orbelin::numeric::Difference(a, b), orbelin::oracle::Difference(a, b));
       break;
     case 2:
-      same = Same(calc::Product(a, b), calc::oracle::Product(a, b));
+      same = Same(orbelin::numeric::Product(a, b), orbelin::oracle::Product(a, b));
       break;
     case 3:
-      same = b.IsZero() || Same(calc::Quotient(a, b), calc::oracle::Quotient(a, b));
+      same = b.IsZero() || Same(orbelin::numeric::Quotient(a, b), orbelin::oracle::Quotient(a, b));
       break;
     case 4:
-      same = Same(calc::Exponential(a), calc::oracle::Exponential(a));
+      same = Same(orbelin::numeric::Exponential(a), orbelin::oracle::Exponential(a));
       break;
     default: {
-      const std::optional<double> ours = calc::NearestDouble(a);
-      const std::optional<double> expected = calc::oracle::Store(a);
+      const std::optional<double> ours = orbelin::numeric::NearestDouble(a);
+      const std::optional<double> expected = orbelin::oracle::Store(a);
       same =
           ours.has_value() == expected.has_value() &&
           (!ours || std::bit_cast<std::uint64_t>(*ours) == std::bit_cast<std::uint64_t>(*expected));

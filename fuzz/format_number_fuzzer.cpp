@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "number_text.h"
+#include "core/number_text.h"
 #include "tests/oracle/number_text_oracle.h"
 
 namespace {
@@ -20,26 +20,29 @@ namespace {
 constexpr std::size_t kInputSize = 11;
 
 // A decimal of up to 12 digits, ties at each rounding place among them.
-calc::Extended TwelveDigitDecimal(std::uint64_t integer, std::uint16_t exponent) {
-  return *calc::oracle::Parse(std::to_string(integer % 1000000000000) + "e-" +
-                              std::to_string(exponent % 12));
+orbelin::numeric::Extended TwelveDigitDecimal(std::uint64_t integer, std::uint16_t exponent) {
+  return *orbelin::oracle::Parse(std::to_string(integer % 1000000000000) + "e-" +
+                                 std::to_string(exponent % 12));
 }
 
-calc::Extended BuildNumber(std::uint8_t how, std::uint64_t integer, std::uint16_t exponent) {
+orbelin::numeric::Extended BuildNumber(std::uint8_t how, std::uint64_t integer,
+                                       std::uint16_t exponent) {
   switch (how) {
     case 0: {  // anywhere in the extended range, subnormals included
       const auto biased = static_cast<std::uint16_t>(exponent % 0x7FFF);
-      return calc::Extended::FromBits(biased, biased == 0 ? integer & ~calc::Extended::kIntegerBit
-                                                          : integer | calc::Extended::kIntegerBit);
+      return orbelin::numeric::Extended::FromBits(
+          biased, biased == 0 ? integer & ~orbelin::numeric::Extended::kIntegerBit
+                              : integer | orbelin::numeric::Extended::kIntegerBit);
     }
     case 1:  // around the numbers a calculator shows
-      return calc::Extended::FromBits(
-          static_cast<std::uint16_t>(calc::Extended::kExponentBias - 70 + exponent % 140),
-          integer | calc::Extended::kIntegerBit);
+      return orbelin::numeric::Extended::FromBits(
+          static_cast<std::uint16_t>(orbelin::numeric::Extended::kExponentBias - 70 +
+                                     exponent % 140),
+          integer | orbelin::numeric::Extended::kIntegerBit);
     case 2:
       return TwelveDigitDecimal(integer, exponent);
     default:  // the same, stored as a double first
-      return *calc::NearestDouble(TwelveDigitDecimal(integer, exponent));
+      return *orbelin::numeric::NearestDouble(TwelveDigitDecimal(integer, exponent));
   }
 }
 
@@ -53,11 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&exponent, data + 9, sizeof exponent);
   const char separator = (data[0] & 1) != 0 ? '.' : ',';
   const std::string_view pattern =
-      (data[0] & 2) != 0 ? calc::kTwoDecimalsPattern : calc::kWholeNumberPattern;
-  const calc::Extended magnitude =
+      (data[0] & 2) != 0 ? orbelin::core::kTwoDecimalsPattern : orbelin::core::kWholeNumberPattern;
+  const orbelin::numeric::Extended magnitude =
       BuildNumber(static_cast<std::uint8_t>((data[0] >> 3) & 3), integer, exponent);
-  const calc::Extended value = (data[0] & 4) != 0 ? magnitude.Negated() : magnitude;
-  const std::string text = calc::FormatNumber(pattern, value, separator);
-  if (!calc::oracle::ReadsBackRounded(pattern, value, text, separator)) std::abort();
+  const orbelin::numeric::Extended value = (data[0] & 4) != 0 ? magnitude.Negated() : magnitude;
+  const std::string text = orbelin::core::FormatNumber(pattern, value, separator);
+  if (!orbelin::oracle::ReadsBackRounded(pattern, value, text, separator)) std::abort();
   return 0;
 }

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "failures.h"
-#include "number_text.h"
+#include "core/failures.h"
+#include "core/number_text.h"
 #include "tests/oracle/number_text_oracle.h"
 
 namespace {
@@ -45,17 +45,18 @@ bool FollowsGrammar(const std::string& text, char separator) {
 }
 
 // MPFR's reading of the text with a point; empty beyond the extended range.
-std::optional<calc::Extended> OracleValue(std::string text, char separator) {
+std::optional<orbelin::numeric::Extended> OracleValue(std::string text, char separator) {
   for (char& c : text) {
     if (c == separator) c = '.';
   }
-  return calc::oracle::Parse(text);
+  return orbelin::oracle::Parse(text);
 }
 
-void CheckReadBack(calc::Extended value, char separator) {
-  for (const std::string_view pattern : {calc::kTwoDecimalsPattern, calc::kWholeNumberPattern}) {
-    const std::string written = calc::FormatNumber(pattern, value, separator);
-    if (!calc::oracle::ReadsBackRounded(pattern, value, written, separator)) std::abort();
+void CheckReadBack(orbelin::numeric::Extended value, char separator) {
+  for (const std::string_view pattern :
+       {orbelin::core::kTwoDecimalsPattern, orbelin::core::kWholeNumberPattern}) {
+    const std::string written = orbelin::core::FormatNumber(pattern, value, separator);
+    if (!orbelin::oracle::ReadsBackRounded(pattern, value, written, separator)) std::abort();
   }
 }
 
@@ -67,10 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   const bool grammarChecked = text.size() <= kLongestGrammarCheck;
   const bool grammatical = grammarChecked && FollowsGrammar(text, separator);
-  calc::Extended value;
+  orbelin::numeric::Extended value;
   try {
-    value = calc::ParseNumber(text, separator);
-  } catch (const calc::ConversionFailure& failure) {
+    value = orbelin::core::ParseNumber(text, separator);
+  } catch (const orbelin::core::ConversionFailure& failure) {
     // The message is read as a C string, so it ends at a NUL byte of the text.
     const std::string message = "'" + text + "' is not a valid floating point value";
     if (failure.what() != message.substr(0, message.find('\0'))) std::abort();
@@ -78,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (grammarChecked && !grammatical) std::abort();
-  const std::optional<calc::Extended> expected = OracleValue(text, separator);
+  const std::optional<orbelin::numeric::Extended> expected = OracleValue(text, separator);
   if (!expected || value != *expected) std::abort();
   CheckReadBack(value, separator);
   return 0;

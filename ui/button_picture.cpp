@@ -1,4 +1,4 @@
-#include "button_picture.h"
+#include "ui/button_picture.h"
 
 #include <QBitmap>
 #include <QImage>

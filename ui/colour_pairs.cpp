@@ -1,4 +1,4 @@
-#include "colour_pairs.h"
+#include "ui/colour_pairs.h"
 
 #include <QLabel>
 #include <QLineEdit>

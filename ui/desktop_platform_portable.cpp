@@ -2,8 +2,8 @@
 #include <QLocale>
 #include <QUrl>
 
-#include "decimal_separator.h"
-#include "desktop_platform.h"
+#include "ui/decimal_separator.h"
+#include "ui/desktop_platform.h"
 
 namespace orbelin {
 

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <string>
 
-#include "desktop_platform.h"
+#include "ui/desktop_platform.h"
 
 namespace orbelin {
 namespace {

@@ -1,20 +1,20 @@
-#include "form1.h"
+#include "ui/form1.h"
 
 #include <QEvent>
 #include <QLineEdit>
 #include <QStringList>
 
-#include "altitude_conversion.h"
-#include "button_picture.h"
-#include "colour_pairs.h"
-#include "desktop_platform.h"
-#include "engine_models.h"
-#include "field_names.h"
-#include "font_setup.h"
-#include "pressure_units.h"
-#include "selector_setup.h"
-#include "selector_typing.h"
-#include "site_address.h"
+#include "core/altitude_conversion.h"
+#include "core/engine_models.h"
+#include "core/field_names.h"
+#include "core/pressure_units.h"
+#include "ui/button_picture.h"
+#include "ui/colour_pairs.h"
+#include "ui/desktop_platform.h"
+#include "ui/font_setup.h"
+#include "ui/selector_setup.h"
+#include "ui/selector_typing.h"
+#include "ui/site_address.h"
 #include "ui_form1.h"
 
 namespace orbelin {
@@ -57,9 +57,9 @@ void TForm1::ConfigureWindow() {
 void TForm1::PrepareControls() {
   ApplyFontPixelSizes(*this);
   PairFixedColours(*this);
-  PrepareSelector(*ui_->ComboBox1, LabelsOf(calc::EngineModels));
+  PrepareSelector(*ui_->ComboBox1, LabelsOf(orbelin::core::EngineModels));
   PrepareSelector(*ui_->ComboBox2, {});
-  PrepareSelector(*ui_->ComboBox3, LabelsOf(calc::PressureUnits));
+  PrepareSelector(*ui_->ComboBox3, LabelsOf(orbelin::core::PressureUnits));
   InstallInputRules();
   ui_->Label13->setText(SiteLinkText());
   FitLabelsToText(*this);
@@ -95,8 +95,9 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::FormCreate() {
   RunHandler([this] {
-    WriteConvertedAltitude(calc::fields::kAltitudeMeters, calc::fields::kAltitudeFeet,
-                           &calc::MetersTextToFeetText);
+    WriteConvertedAltitude(orbelin::core::fields::kAltitudeMeters,
+                           orbelin::core::fields::kAltitudeFeet,
+                           &orbelin::core::MetersTextToFeetText);
     compensation_.ResetForNewWindow();
   });
 }

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "compensation.h"
-#include "message_boxes.h"
-#include "qt_form_access.h"
+#include "core/compensation.h"
+#include "ui/message_boxes.h"
+#include "ui/qt_form_access.h"
 
 QT_BEGIN_NAMESPACE
 class QComboBox;
@@ -78,7 +78,7 @@ class TForm1 : public QWidget {
 
   std::unique_ptr<Ui::TForm1> ui_;
   QtFormAccess form_;
-  calc::Compensation compensation_;
+  orbelin::core::Compensation compensation_;
 };
 
 }  // namespace orbelin

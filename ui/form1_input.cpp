@@ -5,13 +5,13 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include "altitude_conversion.h"
-#include "field_input_rules.h"
-#include "field_names.h"
-#include "form1.h"
-#include "keyboard_focus_select_all.h"
-#include "typed_character_filter.h"
-#include "typed_length_guard.h"
+#include "core/altitude_conversion.h"
+#include "core/field_names.h"
+#include "ui/field_input_rules.h"
+#include "ui/form1.h"
+#include "ui/keyboard_focus_select_all.h"
+#include "ui/typed_character_filter.h"
+#include "ui/typed_length_guard.h"
 #include "ui_form1.h"
 
 namespace orbelin {
@@ -76,13 +76,13 @@ void TForm1::ComboBox2Change() {
 }
 
 void TForm1::Edit4Change() {
-  FollowAltitude(calc::fields::kAltitudeMeters, kEmptyMetersText, calc::fields::kAltitudeFeet,
-                 &calc::MetersTextToFeetText);
+  FollowAltitude(orbelin::core::fields::kAltitudeMeters, kEmptyMetersText,
+                 orbelin::core::fields::kAltitudeFeet, &orbelin::core::MetersTextToFeetText);
 }
 
 void TForm1::Edit9Change() {
-  FollowAltitude(calc::fields::kAltitudeFeet, kEmptyFeetText, calc::fields::kAltitudeMeters,
-                 &calc::FeetTextToMetersFieldText);
+  FollowAltitude(orbelin::core::fields::kAltitudeFeet, kEmptyFeetText,
+                 orbelin::core::fields::kAltitudeMeters, &orbelin::core::FeetTextToMetersFieldText);
 }
 
 // Only the field the operator types into converts, so the converted value written into the
@@ -106,7 +106,7 @@ void TForm1::WriteConvertedAltitude(std::string_view fromField, std::string_view
 
 void TForm1::Edit10Change() {
   if (ui_->Edit10->text().isEmpty())
-    form_.RefillField(calc::fields::kCrankingSpeed, kEmptySpeedText);
+    form_.RefillField(orbelin::core::fields::kCrankingSpeed, kEmptySpeedText);
 }
 
 void TForm1::Edit4KeyPress(QChar) {

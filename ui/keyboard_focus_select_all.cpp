@@ -1,4 +1,4 @@
-#include "keyboard_focus_select_all.h"
+#include "ui/keyboard_focus_select_all.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

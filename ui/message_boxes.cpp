@@ -1,4 +1,4 @@
-#include "message_boxes.h"
+#include "ui/message_boxes.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -11,8 +11,8 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "application_title.h"
-#include "failures.h"
+#include "core/failures.h"
+#include "ui/application_title.h"
 
 namespace orbelin {
 namespace {
@@ -114,7 +114,7 @@ class ScreenCentredMessageBox : public QMessageBox {
 }  // namespace
 
 QString ErrorReportText(const QString& message) {
-  return QString::fromStdString(calc::ErrorReportText(message.toStdString()));
+  return QString::fromStdString(orbelin::core::ErrorReportText(message.toStdString()));
 }
 
 // A failure can quote a whole pasted text: the box keeps it within the screen's width by

@@ -1,4 +1,4 @@
-#include "qt_form_access.h"
+#include "ui/qt_form_access.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "form_access.h"
+#include "core/form_access.h"
 
 class QComboBox;
 class QLineEdit;
@@ -16,7 +16,7 @@ namespace orbelin {
 // once, and only when the text really changes. Every text the program writes is shown from its
 // first character: a line edit scrolls to its cursor, which setText leaves at the end, so a
 // value wider than its field would otherwise show only its last digits ("035,04" for 1035,04).
-class QtFormAccess : public calc::FormAccess {
+class QtFormAccess : public orbelin::core::FormAccess {
  public:
   explicit QtFormAccess(QWidget& window) : window_(window) {}
 

@@ -1,9 +1,9 @@
-#include "selector_setup.h"
+#include "ui/selector_setup.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "unfocused_wheel_guard.h"
+#include "ui/unfocused_wheel_guard.h"
 
 namespace orbelin {
 namespace {

@@ -1,4 +1,4 @@
-#include "selector_typing.h"
+#include "ui/selector_typing.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "typed_character.h"
+#include "ui/typed_character.h"
 
 namespace orbelin {
 namespace {

@@ -1,4 +1,4 @@
-#include "site_address.h"
+#include "ui/site_address.h"
 
 namespace orbelin {
 namespace {

@@ -1,13 +1,13 @@
-#include "startup.h"
+#include "ui/startup.h"
 
 #include <QApplication>
 
-#include "application_title.h"
-#include "button_picture.h"
-#include "desktop_platform.h"
-#include "font_setup.h"
-#include "form1.h"
-#include "tooltip_timing_style.h"
+#include "ui/application_title.h"
+#include "ui/button_picture.h"
+#include "ui/desktop_platform.h"
+#include "ui/font_setup.h"
+#include "ui/form1.h"
+#include "ui/tooltip_timing_style.h"
 
 // The pictures live in a static library, so the program has to pull them in by name.
 static void LoadPictures() {

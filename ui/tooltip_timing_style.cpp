@@ -1,4 +1,4 @@
-#include "tooltip_timing_style.h"
+#include "ui/tooltip_timing_style.h"
 
 namespace orbelin {
 

@@ -1,10 +1,10 @@
-#include "typed_character_filter.h"
+#include "ui/typed_character_filter.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "typed_character.h"
+#include "ui/typed_character.h"
 
 namespace orbelin {
 

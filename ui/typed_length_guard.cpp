@@ -1,4 +1,4 @@
-#include "typed_length_guard.h"
+#include "ui/typed_length_guard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "typed_character.h"
+#include "ui/typed_character.h"
 
 namespace orbelin {
 

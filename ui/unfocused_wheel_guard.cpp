@@ -1,4 +1,4 @@
-#include "unfocused_wheel_guard.h"
+#include "ui/unfocused_wheel_guard.h"
 
 #include <QEvent>
 #include <QWidget>

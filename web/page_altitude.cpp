@@ -1,9 +1,9 @@
-#include "page_altitude.h"
+#include "web/page_altitude.h"
 
 #include <stdexcept>
 
-#include "altitude_conversion.h"
-#include "failures.h"
+#include "core/altitude_conversion.h"
+#include "core/failures.h"
 
 namespace orbelin::web {
 namespace {
@@ -15,7 +15,7 @@ AltitudeOutcome Convert(Conversion convert) {
     outcome.text = convert();
     outcome.converted = true;
   } catch (const std::runtime_error& failure) {
-    outcome.message = calc::ErrorReportText(failure.what());
+    outcome.message = orbelin::core::ErrorReportText(failure.what());
   }
   return outcome;
 }
@@ -23,12 +23,12 @@ AltitudeOutcome Convert(Conversion convert) {
 }  // namespace
 
 AltitudeOutcome ConvertMetersToFeet(std::string_view metersText, char separator) {
-  return Convert([&] { return calc::MetersTextToFeetText(metersText, separator); });
+  return Convert([&] { return orbelin::core::MetersTextToFeetText(metersText, separator); });
 }
 
 AltitudeOutcome ConvertFeetToMeters(std::string_view feetText, char separator) {
   return Convert([&] {
-    const std::string meters = calc::FeetTextToMetersText(feetText, separator);
+    const std::string meters = orbelin::core::FeetTextToMetersText(feetText, separator);
     return meters.empty() ? std::string("0") : meters;
   });
 }

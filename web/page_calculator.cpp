@@ -1,17 +1,17 @@
-#include "page_calculator.h"
+#include "web/page_calculator.h"
 
 #include <exception>
 
-#include "failures.h"
-#include "field_names.h"
+#include "core/failures.h"
+#include "core/field_names.h"
 
 namespace orbelin::web {
 
-namespace fields = calc::fields;
+namespace fields = orbelin::core::fields;
 
 PageOutcome PageCalculator::Calculate(const PageInputs& inputs) {
   PutInputs(inputs);
-  calc::Compensation compensation(form_);
+  orbelin::core::Compensation compensation(form_);
   compensation.SetDecimalSeparator(inputs.separator);
   compensation.ResetForNewWindow();
   PageOutcome outcome;
@@ -20,11 +20,11 @@ PageOutcome PageCalculator::Calculate(const PageInputs& inputs) {
     outcome.results = ShownResults();
     lastGood_.emplace(compensation);
     return outcome;
-  } catch (const calc::ConversionFailure& failure) {
+  } catch (const orbelin::core::ConversionFailure& failure) {
     outcome.failedField = form_.LastFieldRead();
-    outcome.message = calc::ErrorReportText(failure.what());
-  } catch (const calc::FloatingPointFault& fault) {
-    outcome.message = calc::ErrorReportText(fault.what());
+    outcome.message = orbelin::core::ErrorReportText(failure.what());
+  } catch (const orbelin::core::FloatingPointFault& fault) {
+    outcome.message = orbelin::core::ErrorReportText(fault.what());
   }
   outcome.current = false;
   outcome.results = LastGoodResultsIn(inputs.unit, inputs.separator);

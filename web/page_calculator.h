@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "compensation.h"
-#include "page_form.h"
+#include "core/compensation.h"
+#include "web/page_form.h"
 
 namespace orbelin::web {
 
@@ -44,7 +44,7 @@ class PageCalculator {
   std::array<std::string, 3> LastGoodResultsIn(int unit, char separator);
 
   PageForm form_;
-  std::optional<calc::Compensation> lastGood_;
+  std::optional<orbelin::core::Compensation> lastGood_;
 };
 
 }  // namespace orbelin::web

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine_models.h"
-#include "page_altitude.h"
-#include "page_calculator.h"
-#include "pressure_units.h"
+#include "core/engine_models.h"
+#include "core/pressure_units.h"
+#include "web/page_altitude.h"
+#include "web/page_calculator.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ extern "C" {
 // comma whatever the page's separator, as the window shows it.
 const char* orbelin_engines() {
   std::vector<std::string> rows;
-  for (const calc::TEngineModel& engine : calc::EngineModels) {
+  for (const orbelin::core::TEngineModel& engine : orbelin::core::EngineModels) {
     rows.push_back(std::string(engine.Label) + '\t' + std::string(engine.RatioText));
   }
   return Answer({rows.begin(), rows.end()});
@@ -80,7 +80,8 @@ const char* orbelin_engines() {
 
 const char* orbelin_units() {
   std::vector<std::string_view> labels;
-  for (const calc::TPressureUnit& unit : calc::PressureUnits) labels.push_back(unit.Label);
+  for (const orbelin::core::TPressureUnit& unit : orbelin::core::PressureUnits)
+    labels.push_back(unit.Label);
   return Answer(labels);
 }
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "form_access.h"
+#include "core/form_access.h"
 
 namespace orbelin::web {
 
 // The window's fields and selectors as the page hands them over for one operation. It
 // remembers the last field read, so that a text the calculation refuses is reported next to
 // the field it came from.
-class PageForm : public calc::FormAccess {
+class PageForm : public orbelin::core::FormAccess {
   // Defined first: the members below deduce their types from it.
   template <typename Map>
   static auto& Entry(Map& controls, std::string_view name) {

@@ -2,7 +2,7 @@
 // QT_QPA_GENERIC_PLUGINS=firstframeprobe and this plugin's folder on QT_PLUGIN_PATH.
 #include <QGenericPlugin>
 
-#include "first_frame_probe.h"
+#include "bench/startup/first_frame_probe.h"
 
 class FirstFramePlugin : public QGenericPlugin {
   Q_OBJECT

@@ -1,4 +1,4 @@
-#include "first_frame_probe.h"
+#include "bench/startup/first_frame_probe.h"
 
 #include <unistd.h>
 

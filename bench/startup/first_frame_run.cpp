@@ -1,4 +1,4 @@
-#include "first_frame_run.h"
+#include "bench/startup/first_frame_run.h"
 
 #include <spawn.h>
 #include <sys/resource.h>

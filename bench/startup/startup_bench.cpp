@@ -9,7 +9,7 @@
 #include <exception>
 #include <vector>
 
-#include "first_frame_run.h"
+#include "bench/startup/first_frame_run.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "numeric/approximate_decimal.h"
+#include "core/numeric/approximate_decimal.h"
 
-namespace calc {
+namespace orbelin::numeric {
 namespace {
 
 constexpr ApproximateBinary kTen{{0xA000000000000000u, 0}, -124};
@@ -43,4 +43,4 @@ ApproximateBinary PowerOfTen(int exponent) {
   return result;
 }
 
-}  // namespace calc
+}  // namespace orbelin::numeric

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "numeric/uint128.h"
+#include "core/numeric/uint128.h"
 
-namespace calc {
+namespace orbelin::numeric {
 
 // A positive number significand x 2^exponent with a 128-bit significand whose top bit is set,
 // carried with a relative error below 2^-110. The conversions between decimal text and the
@@ -20,4 +20,4 @@ ApproximateBinary operator*(const ApproximateBinary& a, const ApproximateBinary&
 // 10^exponent for |exponent| up to a few thousand.
 ApproximateBinary PowerOfTen(int exponent);
 
-}  // namespace calc
+}  // namespace orbelin::numeric

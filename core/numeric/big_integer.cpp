@@ -1,6 +1,6 @@
-#include "numeric/big_integer.h"
+#include "core/numeric/big_integer.h"
 
-namespace calc {
+namespace orbelin::numeric {
 namespace {
 
 constexpr std::uint32_t kFivePower13 = 1220703125;  // the largest power of five below 2^32
@@ -91,4 +91,4 @@ std::strong_ordering CompareExactly(ScaledInteger a, ScaledInteger b) {
   return a.integer <=> b.integer;
 }
 
-}  // namespace calc
+}  // namespace orbelin::numeric

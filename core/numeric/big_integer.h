@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "numeric/uint128.h"
+#include "core/numeric/uint128.h"
 
-namespace calc {
+namespace orbelin::numeric {
 
 // A non-negative integer of any size, with just what exact decimal-binary comparisons need:
 // the conversions decide a value that lies too close to a rounding boundary by comparing
@@ -40,4 +40,4 @@ struct ScaledInteger {
 
 std::strong_ordering CompareExactly(ScaledInteger a, ScaledInteger b);
 
-}  // namespace calc
+}  // namespace orbelin::numeric

@@ -1,11 +1,11 @@
-#include "numeric/decimal_digits.h"
+#include "core/numeric/decimal_digits.h"
 
 #include <optional>
 
-#include "numeric/approximate_decimal.h"
-#include "numeric/big_integer.h"
+#include "core/numeric/approximate_decimal.h"
+#include "core/numeric/big_integer.h"
 
-namespace calc {
+namespace orbelin::numeric {
 namespace {
 
 constexpr std::uint64_t kTenToThe17 = kPowersOfTen[kSignificantDigits - 1];
@@ -125,4 +125,4 @@ DecimalDigits EighteenDigits(Extended value) {
   return EighteenDigitsByApproximation(magnitude);
 }
 
-}  // namespace calc
+}  // namespace orbelin::numeric

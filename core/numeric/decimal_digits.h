@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "numeric/extended.h"
-#include "numeric/powers.h"
+#include "core/numeric/extended.h"
+#include "core/numeric/powers.h"
 
-namespace calc {
+namespace orbelin::numeric {
 
 // A positive number rounded to 18 significant decimal digits: 0.d1d2...d18 x 10^exponent,
 // with significand = d1d2...d18 in [10^17, 10^18). Zero has significand 0 and exponent 0.
@@ -23,4 +23,4 @@ inline constexpr auto kPowersOfTen = PowersOf<std::uint64_t, kSignificantDigits 
 // ties to even.
 DecimalDigits EighteenDigits(Extended value);
 
-}  // namespace calc
+}  // namespace orbelin::numeric

@@ -1,4 +1,4 @@
-#include "numeric/decimal_parsing.h"
+#include "core/numeric/decimal_parsing.h"
 
 #include <algorithm>
 #include <array>
@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "numeric/approximate_decimal.h"
-#include "numeric/big_integer.h"
-#include "numeric/powers.h"
+#include "core/numeric/approximate_decimal.h"
+#include "core/numeric/big_integer.h"
+#include "core/numeric/powers.h"
 
-namespace calc {
+namespace orbelin::numeric {
 namespace {
 
 // ---- Short texts: one correctly rounded operation
@@ -164,4 +164,4 @@ std::optional<Extended> NearestExtended(std::string_view integerDigits,
   return MagnitudeFromAnyParts(integerDigits, fractionDigits, exponent);
 }
 
-}  // namespace calc
+}  // namespace orbelin::numeric

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string_view>
 
-#include "numeric/extended.h"
+#include "core/numeric/extended.h"
 
-namespace calc {
+namespace orbelin::numeric {
 
 // The extended value nearest to the decimal number integerDigits.fractionDigits x 10^exponent
 // (digits '0' to '9' only, either part possibly empty), ties to even, for any number of digits;
@@ -13,4 +13,4 @@ namespace calc {
 std::optional<Extended> NearestExtended(std::string_view integerDigits,
                                         std::string_view fractionDigits, int exponent);
 
-}  // namespace calc
+}  // namespace orbelin::numeric

@@ -1,8 +1,8 @@
-#include "numeric/extended.h"
+#include "core/numeric/extended.h"
 
 #include <utility>
 
-namespace calc {
+namespace orbelin::numeric {
 namespace {
 
 constexpr std::uint64_t kHalfOfLowWord = std::uint64_t{1} << 63;
@@ -183,4 +183,4 @@ std::optional<double> NearestDouble(Extended value) {
   return BitCast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) | fraction);
 }
 
-}  // namespace calc
+}  // namespace orbelin::numeric

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "numeric/uint128.h"
+#include "core/numeric/uint128.h"
 
-namespace calc {
+namespace orbelin::numeric {
 
 // std::bit_cast, or the compiler built-in it is made of where the standard library lacks it
 // (emscripten's libc++).
@@ -147,4 +147,4 @@ constexpr int Extended::Compare(Extended other) const {
   return IsNegative() ? -byMagnitude : byMagnitude;
 }
 
-}  // namespace calc
+}  // namespace orbelin::numeric

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "numeric/extended.h"
-#include "numeric/fixed_point.h"
+#include "core/numeric/extended.h"
+#include "core/numeric/fixed_point.h"
 
-namespace calc {
+namespace orbelin::numeric {
 namespace {
 
 // ln 2 truncated to 512 fraction bits.
@@ -133,4 +133,4 @@ std::optional<Extended> Exponential(Extended exponent) {
   return ExpAtPrecision<9>(exponent).nearest;
 }
 
-}  // namespace calc
+}  // namespace orbelin::numeric

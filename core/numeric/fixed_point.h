@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "numeric/uint128.h"
+#include "core/numeric/uint128.h"
 
-namespace calc {
+namespace orbelin::numeric {
 
 // A non-negative fixed-point number of `Words` 64-bit words: word 0 is the integer part, word i
 // weighs 2^(-64 i). The exponential works in these, exact in additions and truncating in
@@ -134,4 +134,4 @@ constexpr Fixed<Words> ShiftRight(Fixed<Words> a, int count) {
   return a;
 }
 
-}  // namespace calc
+}  // namespace orbelin::numeric

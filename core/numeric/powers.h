@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-namespace calc {
+namespace orbelin::numeric {
 
 // base^0, base^1, ... base^(Count - 1), worked out at compile time.
 template <typename Number, std::size_t Count>
@@ -14,4 +14,4 @@ constexpr std::array<Number, Count> PowersOf(Number base) {
   return powers;
 }
 
-}  // namespace calc
+}  // namespace orbelin::numeric

@@ -4,7 +4,7 @@
 #include <compare>
 #include <cstdint>
 
-namespace calc {
+namespace orbelin::numeric {
 
 // An unsigned 128-bit integer from two 64-bit halves, written out so that every compiler and
 // processor computes the same bits (no compiler extension, no 128-bit hardware type).
@@ -80,4 +80,4 @@ constexpr UInt128 Subtract(UInt128 a, UInt128 b) {
   return {a.high - b.high - borrow, a.low - b.low};
 }
 
-}  // namespace calc
+}  // namespace orbelin::numeric

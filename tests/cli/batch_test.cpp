@@ -11,7 +11,7 @@
 namespace orbelin::cli {
 namespace {
 
-using testing::RunCompanion;
+using test::RunCompanion;
 
 TEST(Batch, SpreadsheetDialectComesBackAsItCame) {
   const std::string input =

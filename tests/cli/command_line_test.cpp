@@ -12,7 +12,7 @@
 namespace orbelin::cli {
 namespace {
 
-using testing::RunCompanion;
+using test::RunCompanion;
 
 struct CommandCase {
   const char* name;

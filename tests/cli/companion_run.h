@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
+#include "cli/command_line.h"
 
-namespace orbelin::cli::testing {
+namespace orbelin::test {
 
 struct CompanionRun {
   int exitCode = 0;
@@ -23,12 +23,12 @@ inline CompanionRun RunCompanion(const std::vector<std::string>& arguments,
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  Console console{in, out, err, userSeparator};
+  cli::Console console{in, out, err, userSeparator};
   CompanionRun run;
-  run.exitCode = RunCommandLine(arguments, console);
+  run.exitCode = cli::RunCommandLine(arguments, console);
   run.out = out.str();
   run.err = err.str();
   return run;
 }
 
-}  // namespace orbelin::cli::testing
+}  // namespace orbelin::test

@@ -1,6 +1,6 @@
 // Reading CSV as spreadsheets write it.
 
-#include "csv_reader.h"
+#include "cli/csv_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "altitude_conversion.h"
-#include "compensation.h"
-#include "concat.h"
-#include "csv_reader.h"
-#include "csv_writer.h"
-#include "engine_models.h"
-#include "pressure_units.h"
+#include "cli/concat.h"
+#include "cli/csv_reader.h"
+#include "cli/csv_writer.h"
+#include "core/altitude_conversion.h"
+#include "core/compensation.h"
+#include "core/engine_models.h"
+#include "core/pressure_units.h"
 #include "tests/cli/companion_run.h"
 #include "tests/core/in_memory_form.h"
 #include "tests/support/splitmix64.h"
@@ -25,7 +25,7 @@
 namespace orbelin::cli {
 namespace {
 
-using testing::RunCompanion;
+using test::RunCompanion;
 
 struct Case {
   std::array<std::string, 3> readings;
@@ -57,8 +57,8 @@ Shown Failure(const std::exception& failure) {
 }
 
 Shown ThroughTheWindow(const Case& test, char separator) {
-  calc::testing::InMemoryForm form;
-  calc::Compensation compensation(form);
+  orbelin::test::InMemoryForm form;
+  orbelin::core::Compensation compensation(form);
   compensation.SetDecimalSeparator(separator);
   compensation.ResetForNewWindow();
   if (test.engine >= 0) {
@@ -75,7 +75,7 @@ Shown ThroughTheWindow(const Case& test, char separator) {
   try {
     if (test.feet) {
       form.Type("Edit9", test.altitude);
-      form.Type("Edit4", calc::FeetTextToMetersFieldText(test.altitude, separator));
+      form.Type("Edit4", orbelin::core::FeetTextToMetersFieldText(test.altitude, separator));
     } else {
       form.Type("Edit4", test.altitude);
     }
@@ -87,7 +87,7 @@ Shown ThroughTheWindow(const Case& test, char separator) {
   return {{form.FieldText("Edit5"), form.FieldText("Edit6"), form.FieldText("Edit7")}, ""};
 }
 
-using Random = calc::testing::Splitmix64;
+using Random = orbelin::test::Splitmix64;
 
 std::string Decimal(Random& random, int below, char separator) {
   std::string text = std::to_string(random.Below(below));
@@ -149,7 +149,7 @@ std::vector<Case> Cases(char separator) {
 // Engines and units by label and by number, in any case, as a user would name them.
 std::string EngineName(int row, int style) {
   if (style == 0) return std::to_string(row + 1);
-  std::string label(calc::EngineModels[static_cast<std::size_t>(row)].Label);
+  std::string label(orbelin::core::EngineModels[static_cast<std::size_t>(row)].Label);
   if (style == 2) {
     for (char& c : label) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
@@ -158,7 +158,7 @@ std::string EngineName(int row, int style) {
 
 std::string UnitName(int row, int style) {
   if (style == 0) return std::to_string(row + 1);
-  std::string label(calc::PressureUnits[static_cast<std::size_t>(row)].Label);
+  std::string label(orbelin::core::PressureUnits[static_cast<std::size_t>(row)].Label);
   if (style == 2) {
     for (char& c : label) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }

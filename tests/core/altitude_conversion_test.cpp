@@ -1,17 +1,17 @@
-#include "altitude_conversion.h"
+#include "core/altitude_conversion.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "failures.h"
+#include "core/failures.h"
 #include "tests/core/table_rows.h"
 
-namespace calc {
+namespace orbelin::core {
 namespace {
 
-using testing::WithSeparator;
+using test::WithSeparator;
 
 struct ConversionCase {
   const char* name;
@@ -54,7 +54,7 @@ TEST_P(ConversionTable, ShowsWholeUnitsOfTheOtherField) {
 INSTANTIATE_TEST_SUITE_P(Altitudes, ConversionTable,
                          ::testing::Combine(::testing::ValuesIn(kConversionCases),
                                             ::testing::Values(',', '.')),
-                         testing::RowAndSeparatorName());
+                         test::RowAndSeparatorName());
 
 TEST(AltitudeConversion, TextThatIsNoNumberIsAConversionFailure) {
   try {
@@ -84,4 +84,4 @@ TEST(AltitudeConversion, MetersFieldOfAFeetTextIsZeroRatherThanEmptyAtSeaLevel) 
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace orbelin::core

@@ -1,4 +1,4 @@
-#include "checked_arithmetic.h"
+#include "core/checked_arithmetic.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +7,15 @@
 #include <ostream>
 #include <string>
 
-#include "failures.h"
+#include "core/failures.h"
 #include "tests/core/table_rows.h"
 #include "tests/numeric/extended_values.h"
 
-namespace calc::checked {
+namespace orbelin::core::checked {
 namespace {
 
-using testing::Bits;
-using testing::kLargestExtended;
+using test::Bits;
+using test::kLargestExtended;
 
 // DBL_MAX and a half and a quarter of its last unit above it.
 constexpr Extended kHalfUnitAboveLargestDouble = Bits(0x43FE, 0xFFFFFFFFFFFFFC00);
@@ -64,7 +64,7 @@ TEST_P(FaultTable, ThrowsTheFaultInsteadOfAnInfinityOrNaN) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultTable, ::testing::ValuesIn(kFaultCases),
-                         calc::testing::RowName());
+                         orbelin::test::RowName());
 
 struct ValueCase {
   const char* name;
@@ -102,7 +102,7 @@ TEST_P(ValueTable, GivesTheRoundedResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ValueTable, ::testing::ValuesIn(kValueCases),
-                         calc::testing::RowName());
+                         orbelin::test::RowName());
 
 }  // namespace
-}  // namespace calc::checked
+}  // namespace orbelin::core::checked

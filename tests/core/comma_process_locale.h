@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace calc::testing {
+namespace orbelin::test {
 
 // Switches the C library and the C++ global locale to the first installed locale whose
 // decimal separator is the comma, and puts both back however the test ends.
@@ -61,4 +61,4 @@ class CommaProcessLocale {
   bool switched_ = false;
 };
 
-}  // namespace calc::testing
+}  // namespace orbelin::test

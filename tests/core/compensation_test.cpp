@@ -1,4 +1,4 @@
-#include "compensation.h"
+#include "core/compensation.h"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "failures.h"
+#include "core/failures.h"
 #include "tests/core/comma_process_locale.h"
 #include "tests/core/in_memory_form.h"
 #include "tests/core/table_rows.h"
 
-namespace calc {
+namespace orbelin::core {
 namespace {
 
-using testing::CommaProcessLocale;
-using testing::InMemoryForm;
-using testing::RowAndSeparatorName;
-using testing::RowName;
-using testing::WithSeparator;
+using test::CommaProcessLocale;
+using test::InMemoryForm;
+using test::RowAndSeparatorName;
+using test::RowName;
+using test::WithSeparator;
 using Write = InMemoryForm::Write;
 
 std::vector<double> Results(const TCompensationState& state) {
@@ -457,4 +457,4 @@ TEST_F(CompensationTest, UnitOutsideTheTableWritesNothingBeforeRecalculating) {
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace orbelin::core

@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "form_access.h"
+#include "core/form_access.h"
 
-namespace calc::testing {
+namespace orbelin::test {
 
 // The window's fields and selectors as plain data, with the texts a new window starts with
 // (comma texts, as laid out) and no selector entry selected. Records every write in order so
 // a test can tell which fields an operation touched. An unknown control name throws, so a
 // misspelt name cannot pass for an empty field.
-class InMemoryForm : public FormAccess {
+class InMemoryForm : public core::FormAccess {
   // Defined first: the members below deduce their types from it.
   template <typename Map>
   static auto& Entry(Map& controls, std::string_view name) {
@@ -60,4 +60,4 @@ class InMemoryForm : public FormAccess {
   std::vector<Write> writes_;
 };
 
-}  // namespace calc::testing
+}  // namespace orbelin::test

@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,18 +6,18 @@
 #include <stdexcept>
 #include <string>
 
-#include "failures.h"
+#include "core/failures.h"
 #include "tests/core/comma_process_locale.h"
 #include "tests/core/table_rows.h"
 #include "tests/numeric/extended_values.h"
 
-namespace calc {
+namespace orbelin::core {
 namespace {
 
-using testing::Bits;
-using testing::kLargestExtended;
-using testing::kSmallestSubnormalExtended;
-using testing::WithSeparator;
+using test::Bits;
+using test::kLargestExtended;
+using test::kSmallestSubnormalExtended;
+using test::WithSeparator;
 
 constexpr char kSeparators[] = {',', '.'};
 
@@ -228,11 +228,11 @@ TEST(FormatNumberTest, RefusesOtherPatterns) {
 class CommaLocaleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!locale_.Switched()) GTEST_SKIP() << testing::CommaProcessLocale::kNoneInstalled;
+    if (!locale_.Switched()) GTEST_SKIP() << test::CommaProcessLocale::kNoneInstalled;
   }
 
  private:
-  const testing::CommaProcessLocale locale_;
+  const test::CommaProcessLocale locale_;
 };
 
 TEST_F(CommaLocaleTest, ConversionsIgnoreTheProcessLocale) {
@@ -254,4 +254,4 @@ TEST_F(CommaLocaleTest, ConversionsIgnoreTheProcessLocale) {
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace orbelin::core

@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-namespace calc::testing {
+namespace orbelin::test {
 
 // Tables are written for the comma; this gives the same text for the other separator.
 inline std::string WithSeparator(std::string text, char separator) {
@@ -33,4 +33,4 @@ struct RowAndSeparatorName {
   }
 };
 
-}  // namespace calc::testing
+}  // namespace orbelin::test

@@ -1,13 +1,13 @@
-#include "numeric/decimal_digits.h"
+#include "core/numeric/decimal_digits.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/numeric/extended_values.h"
 
-namespace calc {
+namespace orbelin::numeric {
 namespace {
 
-using testing::Bits;
+using test::Bits;
 
 TEST(EighteenDigitsTest, ZeroHasNoDigits) {
   const DecimalDigits zero = EighteenDigits(0.0);
@@ -25,4 +25,4 @@ TEST(EighteenDigitsTest, TiesAtTheEighteenthDigitGoToEven) {
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace orbelin::numeric

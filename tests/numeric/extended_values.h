@@ -7,9 +7,9 @@
 #include <iomanip>
 #include <ostream>
 
-#include "numeric/extended.h"
+#include "core/numeric/extended.h"
 
-namespace calc {
+namespace orbelin::numeric {
 
 // Found by GoogleTest through the argument's namespace.
 inline void PrintTo(Extended value, std::ostream* out) {
@@ -20,7 +20,11 @@ inline void PrintTo(Extended value, std::ostream* out) {
   if (nearest) *out << " ~ " << std::setprecision(21) << *nearest;
 }
 
-namespace testing {
+}  // namespace orbelin::numeric
+
+namespace orbelin::test {
+
+using numeric::Extended;
 
 constexpr Extended Bits(std::uint16_t signAndExponent, std::uint64_t significand) {
   return Extended::FromBits(signAndExponent, significand);
@@ -40,5 +44,4 @@ inline bool SameBits(Extended a, Extended b) {
   return a.SignAndExponent() == b.SignAndExponent() && a.Significand() == b.Significand();
 }
 
-}  // namespace testing
-}  // namespace calc
+}  // namespace orbelin::test

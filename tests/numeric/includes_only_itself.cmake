@@ -1,11 +1,11 @@
 # Fails when a file of the numeric layer (LAYER) includes a project header from outside it.
-# Standard headers (<...>) are allowed; project headers must be named "numeric/...".
+# Standard headers (<...>) are allowed; project headers must be named "core/numeric/...".
 file(GLOB layer_files ${LAYER}/*.h ${LAYER}/*.cpp)
 set(outside "")
 foreach(layer_file IN LISTS layer_files)
   file(STRINGS ${layer_file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(include IN LISTS includes)
-    if(NOT include MATCHES "\"numeric/[^/\"]+\"")
+    if(NOT include MATCHES "\"core/numeric/[^/\"]+\"")
       string(APPEND outside "\n  ${layer_file}: ${include}")
     endif()
   endforeach()

@@ -7,19 +7,19 @@
 
 #include <string>
 
-#include "altitude_conversion.h"
-#include "compensation.h"
-#include "empirical_laws.h"
-#include "number_text.h"
+#include "core/altitude_conversion.h"
+#include "core/compensation.h"
+#include "core/empirical_laws.h"
+#include "core/number_text.h"
 #include "tests/core/in_memory_form.h"
 #include "tests/numeric/extended_values.h"
 #include "tests/numeric/oracle/extended_oracle.h"
 
-namespace calc {
+namespace orbelin::core {
 namespace {
 
-using testing::InMemoryForm;
-using testing::SameBits;
+using test::InMemoryForm;
+using test::SameBits;
 
 Extended Decimal(const char* classicText) {
   return *oracle::Parse(classicText);
@@ -97,4 +97,4 @@ TEST_F(CalculationOracle, SpeedFactorForEveryCrankingSpeedUnderBothLaws) {
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace orbelin::core

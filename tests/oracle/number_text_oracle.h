@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "number_text.h"
+#include "core/number_text.h"
 #include "tests/numeric/oracle/extended_oracle.h"
 
-namespace calc::oracle {
+namespace orbelin::oracle {
+
+using numeric::Extended;
 
 // 10^n for n <= 19, else 0 (meaning: more than any 18-digit number).
 inline std::uint64_t PowerOfTen(long n) {
@@ -37,7 +39,7 @@ inline bool IsGeneralForm(Extended value) {
 // above.
 inline Extended ExpectedReadBack(std::string_view pattern, Extended value) {
   if (value.IsZero()) return Extended();
-  const long decimals = pattern == kTwoDecimalsPattern ? 2 : 0;
+  const long decimals = pattern == core::kTwoDecimalsPattern ? 2 : 0;
   const Decimal18 decimal = oracle::EighteenDigits(value);
   const std::string sign = value.IsNegative() ? "-" : "";
   std::string text;
@@ -59,8 +61,8 @@ inline Extended ExpectedReadBack(std::string_view pattern, Extended value) {
 inline bool ReadsBackRounded(std::string_view pattern, Extended value, const std::string& written,
                              char separator) {
   const Extended expected = ExpectedReadBack(pattern, value);
-  if (written.empty()) return pattern == kWholeNumberPattern && expected == 0.0;
-  return ParseNumber(written, separator) == expected;
+  if (written.empty()) return pattern == core::kWholeNumberPattern && expected == 0.0;
+  return core::ParseNumber(written, separator) == expected;
 }
 
-}  // namespace calc::oracle
+}  // namespace orbelin::oracle

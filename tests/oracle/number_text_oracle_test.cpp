@@ -17,21 +17,23 @@
 #include <tuple>
 #include <vector>
 
-#include "failures.h"
-#include "number_text.h"
+#include "core/failures.h"
+#include "core/number_text.h"
 #include "tests/core/comma_process_locale.h"
 #include "tests/numeric/extended_values.h"
 #include "tests/numeric/oracle/extended_oracle.h"
 #include "tests/numeric/oracle/random_extended.h"
 
-namespace calc {
+namespace orbelin::core {
 namespace {
 
-using testing::Bits;
-using testing::kLargestExtended;
-using testing::kSmallestNormalExtended;
-using testing::kSmallestSubnormalExtended;
-using testing::SameBits;
+using numeric::NearestDouble;
+using numeric::Product;
+using test::Bits;
+using test::kLargestExtended;
+using test::kSmallestNormalExtended;
+using test::kSmallestSubnormalExtended;
+using test::SameBits;
 
 constexpr char kSeparators[] = {',', '.'};
 
@@ -252,10 +254,10 @@ TEST(FormatNumberOracle, RandomValuesReadBackAsTheirRoundedValue) {
 // The process locale of the window is the user's; with a comma locale the C library's own
 // conversions change, ours must not.
 TEST(FormatNumberOracle, SpecialValuesReadBackUnderACommaProcessLocale) {
-  const testing::CommaProcessLocale locale;
-  if (!locale.Switched()) GTEST_SKIP() << testing::CommaProcessLocale::kNoneInstalled;
+  const test::CommaProcessLocale locale;
+  if (!locale.Switched()) GTEST_SKIP() << test::CommaProcessLocale::kNoneInstalled;
   for (const Extended value : SpecialValues()) ExpectReadsBackRounded(value);
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace orbelin::core

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace calc::testing {
+namespace orbelin::test {
 
 // splitmix64: the same numbers from every compiler and standard library, so that a case found
 // by its number on one platform is the same case on every other.
@@ -22,4 +22,4 @@ class Splitmix64 {
   std::uint64_t state_;
 };
 
-}  // namespace calc::testing
+}  // namespace orbelin::test

@@ -2,8 +2,8 @@
 // operator's decimal separator is the comma.
 #include <QLocale>
 
-#include "startup.h"
-#include "support/window_fixture.h"
+#include "tests/ui/support/window_fixture.h"
+#include "ui/startup.h"
 
 using orbelin::test::PickEntry;
 using orbelin::test::TypeInto;

@@ -1,4 +1,4 @@
-#include "keyboard_focus_select_all.h"
+#include "ui/keyboard_focus_select_all.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "selector_setup.h"
+#include "ui/selector_setup.h"
 
 using orbelin::KeyboardFocusSelectAll;
 

@@ -1,12 +1,12 @@
 // The error report's text and the two kinds of message box the window shows.
-#include "message_boxes.h"
+#include "ui/message_boxes.h"
 
 #include <QApplication>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QTest>
 
-#include "support/modal_box_watcher.h"
+#include "tests/ui/support/modal_box_watcher.h"
 
 // The desktop styles of GNOME and KDE put icons on dialog buttons; so does this one.
 class ButtonIconsStyle : public QProxyStyle {

@@ -2,8 +2,8 @@
 // CALCULATE reports the failure in the error box and leaves the results as they were.
 #include <QLocale>
 
-#include "startup.h"
-#include "support/window_fixture.h"
+#include "tests/ui/support/window_fixture.h"
+#include "ui/startup.h"
 
 using orbelin::test::PickEntry;
 using orbelin::test::TypeInto;

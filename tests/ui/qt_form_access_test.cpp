@@ -1,6 +1,6 @@
 // The calculator reaches the window only through QtFormAccess: texts by field name, selector
 // indices, and a field's change handlers running inside the setting call.
-#include "qt_form_access.h"
+#include "ui/qt_form_access.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -11,15 +11,15 @@
 #include <cstdio>
 #include <exception>
 
-#include "form1.h"
-#include "random_session/crash_report.h"
-#include "random_session/dice.h"
-#include "random_session/instant_box_closer.h"
-#include "random_session/random_operator.h"
-#include "random_session/session_settings.h"
-#include "random_session/window_invariants.h"
-#include "startup.h"
-#include "support/window_driver.h"
+#include "tests/ui/random_session/crash_report.h"
+#include "tests/ui/random_session/dice.h"
+#include "tests/ui/random_session/instant_box_closer.h"
+#include "tests/ui/random_session/random_operator.h"
+#include "tests/ui/random_session/session_settings.h"
+#include "tests/ui/random_session/window_invariants.h"
+#include "tests/ui/support/window_driver.h"
+#include "ui/form1.h"
+#include "ui/startup.h"
 
 using namespace orbelin::test;
 

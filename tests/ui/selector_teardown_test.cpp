@@ -8,9 +8,9 @@
 #include <QTest>
 #include <memory>
 
-#include "form1.h"
-#include "startup.h"
-#include "support/modal_box_watcher.h"
+#include "tests/ui/support/modal_box_watcher.h"
+#include "ui/form1.h"
+#include "ui/startup.h"
 
 class SelectorTeardownTest : public QObject {
   Q_OBJECT

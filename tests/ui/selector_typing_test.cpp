@@ -1,4 +1,4 @@
-#include "selector_typing.h"
+#include "ui/selector_typing.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -8,8 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "selector_setup.h"
-#include "support/typed_keys.h"
+#include "tests/ui/support/typed_keys.h"
+#include "ui/selector_setup.h"
 
 using orbelin::SelectorTyping;
 

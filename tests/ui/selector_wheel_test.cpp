@@ -2,8 +2,8 @@
 // and no unit; a selector that has the keyboard focus still steps through its entries.
 #include <QWheelEvent>
 
-#include "startup.h"
-#include "support/window_fixture.h"
+#include "tests/ui/support/window_fixture.h"
+#include "ui/startup.h"
 
 using orbelin::test::WindowFixture;
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "startup.h"
-#include "support/window_fixture.h"
+#include "tests/ui/support/window_fixture.h"
+#include "ui/startup.h"
 
 using orbelin::test::TypeIntoSelector;
 using orbelin::test::WindowFixture;

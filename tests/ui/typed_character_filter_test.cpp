@@ -1,4 +1,4 @@
-#include "typed_character_filter.h"
+#include "ui/typed_character_filter.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -7,8 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "field_input_rules.h"
-#include "support/typed_keys.h"
+#include "tests/ui/support/typed_keys.h"
+#include "ui/field_input_rules.h"
 
 using orbelin::TypedCharacterFilter;
 namespace rules = orbelin::input_rules;

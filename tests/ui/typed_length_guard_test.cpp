@@ -1,4 +1,4 @@
-#include "typed_length_guard.h"
+#include "ui/typed_length_guard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,9 +8,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "field_input_rules.h"
-#include "support/typed_keys.h"
-#include "typed_character_filter.h"
+#include "tests/ui/support/typed_keys.h"
+#include "ui/field_input_rules.h"
+#include "ui/typed_character_filter.h"
 
 using orbelin::TypedCharacterFilter;
 using orbelin::TypedLengthGuard;

@@ -4,9 +4,9 @@
 #include <QClipboard>
 #include <QLocale>
 
-#include "startup.h"
-#include "support/typed_keys.h"
-#include "support/window_fixture.h"
+#include "tests/ui/support/typed_keys.h"
+#include "tests/ui/support/window_fixture.h"
+#include "ui/startup.h"
 
 using orbelin::test::PressKeys;
 using orbelin::test::TypeInto;

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "startup.h"
-#include "support/window_fixture.h"
+#include "tests/ui/support/window_fixture.h"
+#include "ui/startup.h"
 
 using orbelin::test::WindowFixture;
 

@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "form1.h"
-#include "startup.h"
-#include "support/modal_box_watcher.h"
-#include "support/window_driver.h"
+#include "tests/ui/support/modal_box_watcher.h"
+#include "tests/ui/support/window_driver.h"
+#include "ui/form1.h"
+#include "ui/startup.h"
 
 using orbelin::test::ModalBoxWatcher;
 

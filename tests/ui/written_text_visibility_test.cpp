@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QLocale>
 
-#include "startup.h"
-#include "support/window_fixture.h"
+#include "tests/ui/support/window_fixture.h"
+#include "ui/startup.h"
 
 using orbelin::test::PickEntry;
 using orbelin::test::TypeInto;

@@ -6,16 +6,16 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line.h"
-#include "concat.h"
-#include "csv_writer.h"
+#include "cli/command_line.h"
+#include "cli/concat.h"
+#include "cli/csv_writer.h"
 #include "tests/support/splitmix64.h"
 
 namespace orbelin::cli::vectors {
 
 namespace {
 
-using Random = calc::testing::Splitmix64;
+using Random = orbelin::test::Splitmix64;
 
 std::string Escaped(std::string_view text) {
   std::string escaped;

@@ -17,20 +17,20 @@
 #include <string>
 #include <string_view>
 
-#include "altitude_conversion.h"
-#include "compensation.h"
-#include "number_text.h"
+#include "core/altitude_conversion.h"
+#include "core/compensation.h"
+#include "core/number_text.h"
 #include "tests/core/in_memory_form.h"
 #include "tests/support/splitmix64.h"
 #include "tests/vectors/companion_vectors.h"
 
 namespace {
 
-using calc::Compensation;
-using calc::Extended;
-using calc::testing::InMemoryForm;
+using orbelin::core::Compensation;
+using orbelin::numeric::Extended;
+using orbelin::test::InMemoryForm;
 
-using Random = calc::testing::Splitmix64;
+using Random = orbelin::test::Splitmix64;
 
 // Pieces joined by appending: GCC 12 at -O3 misreads "literal" + std::string as an overlapping
 // copy.
@@ -49,7 +49,7 @@ std::string Hex(std::uint64_t bits, int width) {
 }
 
 std::string Bits(double value) {
-  return Hex(calc::BitCast<std::uint64_t>(value), 16);
+  return Hex(orbelin::numeric::BitCast<std::uint64_t>(value), 16);
 }
 
 std::string Bits(Extended value) {
@@ -107,7 +107,7 @@ std::string FieldTexts(const InMemoryForm& form) {
       {form.FieldText("Edit5"), "|", form.FieldText("Edit6"), "|", form.FieldText("Edit7")});
 }
 
-std::string StateBits(const calc::TCompensationState& state) {
+std::string StateBits(const orbelin::core::TCompensationState& state) {
   return Join({Bits(state.Face1), " ", Bits(state.Face2), " ", Bits(state.Face3), " ",
                Bits(state.Altitude), " ", Bits(state.AltitudeFactor), " ", Bits(state.Rpm), " ",
                Bits(state.SpeedFactor), " ", Bits(state.Result1), " ", Bits(state.Result2), " ",
@@ -201,22 +201,23 @@ void ExtremeCalculations(Printer& printer, Random& random, int count) {
 void AltitudePairs(Printer& printer, Random& random) {
   for (int whole = 0; whole <= 20000; ++whole) {
     const std::string text = std::to_string(whole);
-    printer.Line(Join({"alt ", text, " m->ft ", calc::MetersTextToFeetText(text, ','), " ft->m ",
-                       calc::FeetTextToMetersText(text, ',')}));
+    printer.Line(Join({"alt ", text, " m->ft ", orbelin::core::MetersTextToFeetText(text, ','),
+                       " ft->m ", orbelin::core::FeetTextToMetersText(text, ',')}));
   }
   for (int i = 0; i < 10000; ++i) {
     const char separator = random.Below(2) == 0 ? ',' : '.';
     const std::string text = AnyText(random, separator);
-    printer.Line(
-        Join({"alt ", std::string_view(&separator, 1), " [", text, "] m->ft ",
-              Outcome([&] { return calc::MetersTextToFeetText(text, separator); }), " ft->m ",
-              Outcome([&] { return calc::FeetTextToMetersText(text, separator); })}));
+    printer.Line(Join(
+        {"alt ", std::string_view(&separator, 1), " [", text, "] m->ft ",
+         Outcome([&] { return orbelin::core::MetersTextToFeetText(text, separator); }), " ft->m ",
+         Outcome([&] { return orbelin::core::FeetTextToMetersText(text, separator); })}));
   }
 }
 
 std::string WrittenBothWays(Extended value, char separator) {
-  return Join({"[", calc::FormatNumber(calc::kTwoDecimalsPattern, value, separator), "][",
-               calc::FormatNumber(calc::kWholeNumberPattern, value, separator), "]"});
+  return Join(
+      {"[", orbelin::core::FormatNumber(orbelin::core::kTwoDecimalsPattern, value, separator), "][",
+       orbelin::core::FormatNumber(orbelin::core::kWholeNumberPattern, value, separator), "]"});
 }
 
 void ParseAndWrite(Printer& printer, Random& random) {
@@ -224,7 +225,7 @@ void ParseAndWrite(Printer& printer, Random& random) {
     const char separator = random.Below(2) == 0 ? ',' : '.';
     const std::string text = AnyText(random, separator);
     const std::string outcome = Outcome([&] {
-      const Extended value = calc::ParseNumber(text, separator);
+      const Extended value = orbelin::core::ParseNumber(text, separator);
       return Join({Bits(value), " ", WrittenBothWays(value, separator)});
     });
     printer.Line(Join({"parse ", std::string_view(&separator, 1), " [", text, "] ", outcome}));
@@ -241,7 +242,7 @@ void ParseAndWrite(Printer& printer, Random& random) {
   for (int i = 0; i < 15000; ++i) {
     const std::string tie =
         Join({std::to_string(random.Between(0, 99999)), ",5", random.Below(2) == 0 ? "" : "E-2"});
-    const Extended value = calc::ParseNumber(tie, ',');
+    const Extended value = orbelin::core::ParseNumber(tie, ',');
     for (const int units : {-1, 0, 1}) {
       const Extended near = Extended::FromBits(
           value.SignAndExponent(), value.Significand() + static_cast<std::uint64_t>(units));

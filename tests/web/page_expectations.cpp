@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "altitude_conversion.h"
-#include "compensation.h"
-#include "engine_models.h"
-#include "failures.h"
-#include "number_text.h"
+#include "core/altitude_conversion.h"
+#include "core/compensation.h"
+#include "core/engine_models.h"
+#include "core/failures.h"
+#include "core/number_text.h"
 #include "tests/core/in_memory_form.h"
 
 namespace {
@@ -68,9 +68,9 @@ std::string Reported(std::string message) {
 
 bool Parses(const std::string& text, char separator) {
   try {
-    calc::ParseNumber(text, separator);
+    orbelin::core::ParseNumber(text, separator);
     return true;
-  } catch (const calc::ConversionFailure&) {
+  } catch (const orbelin::core::ConversionFailure&) {
     return false;
   }
 }
@@ -106,10 +106,10 @@ class AltitudePair {
   void Convert(const Case& c) {
     try {
       if (c.feetMode) {
-        const std::string whole = calc::FeetTextToMetersText(feet, c.separator);
+        const std::string whole = orbelin::core::FeetTextToMetersText(feet, c.separator);
         meters = whole.empty() ? "0" : whole;  // the window writes a sea-level site as 0 m
       } else {
-        feet = calc::MetersTextToFeetText(meters, c.separator);
+        feet = orbelin::core::MetersTextToFeetText(meters, c.separator);
       }
       metersMessage.clear();
       feetMessage.clear();
@@ -129,27 +129,27 @@ struct Calculation {
 
 // The window: the engine picked, the unit picked, the texts typed, then CALCULATE.
 Calculation Calculate(const Case& c, const std::string& meters) {
-  calc::testing::InMemoryForm form;
+  orbelin::test::InMemoryForm form;
   const std::array<std::string, 5> names{"Edit1", "Edit2", "Edit3", "Edit4", "Edit10"};
   const std::array<std::string, 5> texts{c.faces[0], c.faces[1], c.faces[2], meters, c.rpm};
   for (std::size_t i = 0; i < names.size(); ++i) form.Type(names[i], texts[i]);
   form.Select("ComboBox1", c.engine);
   form.Select("ComboBox3", c.unit);
-  calc::Compensation compensation(form);
+  orbelin::core::Compensation compensation(form);
   compensation.SetDecimalSeparator(c.separator);
   compensation.ResetForNewWindow();
   Calculation outcome;
   try {
     compensation.SelectEngine(c.engine);
     outcome.results = {form.FieldText("Edit5"), form.FieldText("Edit6"), form.FieldText("Edit7")};
-  } catch (const calc::ConversionFailure& failure) {
+  } catch (const orbelin::core::ConversionFailure& failure) {
     // The window reads the fields in this order and stops at the first it cannot read.
     const std::array<std::string, 5> pageNames{"face1", "face2", "face3", "meters", "rpm"};
     for (std::size_t i = 0; i < texts.size() && outcome.refusedField.empty(); ++i) {
       if (!Parses(texts[i], c.separator)) outcome.refusedField = pageNames[i];
     }
     outcome.message = Reported(failure.what());
-  } catch (const calc::FloatingPointFault& fault) {
+  } catch (const orbelin::core::FloatingPointFault& fault) {
     outcome.message = Reported(fault.what());
   }
   return outcome;
@@ -157,7 +157,7 @@ Calculation Calculate(const Case& c, const std::string& meters) {
 
 // The window shows the table's text, with a comma whatever the separator.
 std::string RatioShown(const Case& c) {
-  return std::string(calc::EngineModels.at(static_cast<std::size_t>(c.engine)).RatioText);
+  return std::string(orbelin::core::EngineModels.at(static_cast<std::size_t>(c.engine)).RatioText);
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include "desktop_platform.h"
-#include "form1.h"
-#include "startup.h"
+#include "ui/desktop_platform.h"
+#include "ui/form1.h"
+#include "ui/startup.h"
 
 namespace {
 

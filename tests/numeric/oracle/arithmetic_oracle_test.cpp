@@ -7,16 +7,16 @@
 #include <optional>
 #include <string>
 
-#include "numeric/extended.h"
+#include "core/numeric/extended.h"
 #include "tests/core/table_rows.h"
 #include "tests/numeric/extended_values.h"
 #include "tests/numeric/oracle/extended_oracle.h"
 #include "tests/numeric/oracle/random_extended.h"
 
-namespace calc {
+namespace orbelin::numeric {
 namespace {
 
-using testing::SameBits;
+using test::SameBits;
 
 ::testing::AssertionResult SameResult(const std::optional<Extended>& ours,
                                       const std::optional<Extended>& expected) {
@@ -67,7 +67,7 @@ TEST_P(BinaryOperationTable, MatchesTheCorrectlyRoundedResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Extended, BinaryOperationTable, ::testing::ValuesIn(kOperations),
-                         calc::testing::RowName());
+                         orbelin::test::RowName());
 
 TEST(ExponentialOracle, MatchesTheCorrectlyRoundedResultOverTheWholeRange) {
   oracle::RandomExtended random(5);
@@ -112,4 +112,4 @@ TEST(StoreOracle, RoundsToTheNearestDoubleOrOverflows) {
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace orbelin::numeric

@@ -8,15 +8,15 @@
 #include <random>
 #include <string>
 
-#include "numeric/decimal_digits.h"
+#include "core/numeric/decimal_digits.h"
 #include "tests/numeric/extended_values.h"
 #include "tests/numeric/oracle/extended_oracle.h"
 #include "tests/numeric/oracle/random_extended.h"
 
-namespace calc {
+namespace orbelin::numeric {
 namespace {
 
-using testing::Bits;
+using test::Bits;
 
 void ExpectEighteenDigitsOfTheOracle(Extended value) {
   if (value.IsZero()) return;
@@ -56,4 +56,4 @@ TEST(EighteenDigitsOracle, MatchesOverTheExtendedRange) {
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace orbelin::numeric

@@ -11,12 +11,14 @@
 #include <optional>
 #include <string>
 
-#include "numeric/extended.h"
+#include "core/numeric/extended.h"
 
 // MPFR takes 64-bit integers as unsigned long, which is that wide on the hosts it runs on.
 static_assert(sizeof(unsigned long) == 8);
 
-namespace calc::oracle {
+namespace orbelin::oracle {
+
+using numeric::Extended;
 
 // An MPFR number with its own storage.
 class Number {
@@ -149,4 +151,4 @@ inline Decimal18 EighteenDigits(Extended value) {
   return result;
 }
 
-}  // namespace calc::oracle
+}  // namespace orbelin::oracle

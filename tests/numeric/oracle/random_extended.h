@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <random>
 
-#include "numeric/extended.h"
+#include "core/numeric/extended.h"
 
-namespace calc::oracle {
+namespace orbelin::oracle {
+
+using numeric::Extended;
 
 class RandomExtended {
  public:
@@ -63,4 +65,4 @@ class RandomExtended {
   std::mt19937_64 random_;
 };
 
-}  // namespace calc::oracle
+}  // namespace orbelin::oracle

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "support/modal_box_watcher.h"
+#include "tests/ui/support/modal_box_watcher.h"
 
 namespace orbelin::test {
 

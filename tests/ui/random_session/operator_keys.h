@@ -3,7 +3,7 @@
 #include <QString>
 #include <Qt>
 
-#include "random_session/dice.h"
+#include "tests/ui/random_session/dice.h"
 
 namespace orbelin::test {
 

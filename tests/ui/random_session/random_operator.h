@@ -12,13 +12,13 @@
 #include <QWidget>
 #include <functional>
 
-#include "random_session/context_menu.h"
-#include "random_session/dice.h"
-#include "random_session/operator_keys.h"
-#include "random_session/operator_texts.h"
-#include "random_session/typed_key_invariants.h"
-#include "support/typed_keys.h"
-#include "support/window_driver.h"
+#include "tests/ui/random_session/context_menu.h"
+#include "tests/ui/random_session/dice.h"
+#include "tests/ui/random_session/operator_keys.h"
+#include "tests/ui/random_session/operator_texts.h"
+#include "tests/ui/random_session/typed_key_invariants.h"
+#include "tests/ui/support/typed_keys.h"
+#include "tests/ui/support/window_driver.h"
 
 namespace orbelin::test {
 

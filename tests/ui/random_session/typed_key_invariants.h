@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "field_input_rules.h"
+#include "ui/field_input_rules.h"
 
 namespace orbelin::test {
 

@@ -7,10 +7,10 @@
 #include <QWidget>
 #include <exception>
 
-#include "application_title.h"
-#include "engine_models.h"
-#include "number_text.h"
-#include "support/modal_box_watcher.h"
+#include "core/engine_models.h"
+#include "core/number_text.h"
+#include "tests/ui/support/modal_box_watcher.h"
+#include "ui/application_title.h"
 
 namespace orbelin::test {
 
@@ -20,7 +20,7 @@ inline QLineEdit* FieldOf(const QWidget& window, const QString& name) {
 
 inline bool Parses(const QString& text, char decimalSeparator) {
   try {
-    calc::ParseNumber(text.toStdString(), decimalSeparator);
+    orbelin::core::ParseNumber(text.toStdString(), decimalSeparator);
     return true;
   } catch (const std::exception&) {
     return false;
@@ -66,7 +66,7 @@ inline void CheckSpeedNeverEmpty(const QWidget& window, QStringList& faults) {
 
 inline void CheckRatioText(const QWidget& window, QStringList& faults) {
   const QString shown = FieldOf(window, QStringLiteral("Edit8"))->text();
-  for (const auto& row : calc::EngineModels) {
+  for (const auto& row : orbelin::core::EngineModels) {
     if (shown == QString::fromUtf8(row.RatioText.data(), qsizetype(row.RatioText.size()))) return;
   }
   faults += QStringLiteral("Edit8 shows \"%1\", no engine's ratio").arg(shown.left(80));

@@ -1,4 +1,4 @@
-#include "typed_keys.h"
+#include "tests/ui/support/typed_keys.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "window_driver.h"
+#include "tests/ui/support/window_driver.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "typed_keys.h"
+#include "tests/ui/support/typed_keys.h"
 
 namespace orbelin::test {
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "form1.h"
-#include "support/modal_box_watcher.h"
-#include "support/window_driver.h"
+#include "tests/ui/support/modal_box_watcher.h"
+#include "tests/ui/support/window_driver.h"
+#include "ui/form1.h"
 
 namespace orbelin::test {
 
