@@ -4,6 +4,7 @@
 
 #include "core/numeric/approximate_decimal.h"
 #include "core/numeric/big_integer.h"
+#include "core/numeric/powers.h"
 
 namespace orbelin::numeric {
 namespace {
@@ -13,8 +14,7 @@ constexpr std::uint64_t kTenToThe18 = kPowersOfTen[kSignificantDigits];
 
 // 5^27 is the largest power of five below 2^63, so a 64-bit significand times it stays
 // below 2^127 and the scaling below is exact.
-constexpr int kMaxExactScale = 27;
-constexpr auto kPowersOfFive = PowersOf<std::uint64_t, kMaxExactScale + 1>(5);
+constexpr int kMaxExactScale = kLargestPowerOfFive;
 
 // floor(log10(2^bit)) for the bits of the extended range, from log10(2) ~ 78913 / 2^18; it may
 // be one too low, which the callers correct.

@@ -18,8 +18,7 @@ namespace {
 // Every integer up to 19 digits and every power of ten up to 10^27 (5^27 < 2^63) is exact in
 // the extended format, so one multiplication or division of the two is correctly rounded.
 constexpr int kMaxExactDigits = 19;
-constexpr int kMaxExactPowerOfTen = 27;
-constexpr auto kPowersOfFive = PowersOf<std::uint64_t, kMaxExactPowerOfTen + 1>(5);
+constexpr int kMaxExactPowerOfTen = kLargestPowerOfFive;
 
 Extended ExactInteger(std::uint64_t integer, int powerOfTwo) {
   return *RoundToExtended(false, UInt128{0, integer}, powerOfTwo, false);
@@ -115,11 +114,6 @@ std::optional<Extended> RoundedBound(const ApproximateBinary& approximation, boo
   return RoundToExtended(false, bound, approximation.exponent + 1, false);
 }
 
-bool SameValue(const std::optional<Extended>& a, const std::optional<Extended>& b) {
-  if (!a || !b) return !a && !b;
-  return a->SignAndExponent() == b->SignAndExponent() && a->Significand() == b->Significand();
-}
-
 // Picks between two neighbouring extended values (the upper one empty when beyond the range)
 // by comparing the exact decimal with the point half-way between them.
 std::optional<Extended> NearerOfNeighbours(const DecimalNumber& number, Extended lower,
@@ -150,7 +144,7 @@ std::optional<Extended> MagnitudeFromAnyParts(std::string_view integerDigits,
       PowerOfTen(static_cast<int>(number.scale + unapproximated));
   const std::optional<Extended> lower = RoundedBound(approximation, false);
   const std::optional<Extended> upper = RoundedBound(approximation, true);
-  if (SameValue(lower, upper)) return lower;
+  if (Identical(lower, upper)) return lower;
   return NearerOfNeighbours(number, *lower, upper);
 }
 

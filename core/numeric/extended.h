@@ -111,6 +111,13 @@ std::optional<Extended> Exponential(Extended exponent);
 // The nearest double, ties to even, subnormal or zero below the double range; empty beyond it.
 std::optional<double> NearestDouble(Extended value);
 
+// Whether two results are the same to the bit (+0 and -0 differ, which operator== does not
+// tell), or both empty.
+constexpr bool Identical(const std::optional<Extended>& a, const std::optional<Extended>& b) {
+  if (!a || !b) return !a && !b;
+  return a->SignAndExponent() == b->SignAndExponent() && a->Significand() == b->Significand();
+}
+
 // ---- Definitions of the constexpr members
 
 constexpr Extended::Extended(double value) {

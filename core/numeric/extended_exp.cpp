@@ -99,18 +99,13 @@ struct Evaluation {
   bool decided;
 };
 
-bool SameRounding(const std::optional<Extended>& a, const std::optional<Extended>& b) {
-  if (!a || !b) return !a && !b;
-  return a->SignAndExponent() == b->SignAndExponent() && a->Significand() == b->Significand();
-}
-
 template <std::size_t Words>
 Evaluation ExpAtPrecision(Extended x) {
   const Reduced<Words> reduced = Reduce<Words>(x);
   const Fixed<Words> y = ExpOfReduced(reduced.r);
   const Fixed<Words> errorBound = Fixed<Words>::PowerOfHalf(Fixed<Words>::kFractionBits - 24);
   const bool decided =
-      SameRounding(Round(y - errorBound, reduced.k), Round(y + errorBound, reduced.k));
+      Identical(Round(y - errorBound, reduced.k), Round(y + errorBound, reduced.k));
   return {Round(y, reduced.k), decided};
 }
 
