@@ -1,7 +1,7 @@
 // The command-line companion's batch path against the bare calculation over the same rows: one
 // million realistic rows of a spreadsheet's CSV (';', decimal comma), read, calculated and
-// written back by `orbelin-cli --batch` in-process, against a loop that only puts each row's
-// texts into a form and runs the core's calculation. bench/batch_ratio.sh prints the ratio.
+// written back by `orbelin-cli --batch` in-process, against a loop that only runs the core's
+// calculation on each row's texts. bench/batch_ratio.sh prints the ratio.
 
 #include <benchmark/benchmark.h>
 
@@ -12,12 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/calculator_fields.h"
 #include "cli/command_line.h"
-#include "core/compensation.h"
+#include "core/calculation.h"
 #include "core/engine_models.h"
 #include "core/pressure_units.h"
-#include "tests/core/in_memory_form.h"
 #include "tests/support/splitmix64.h"
 
 namespace {
@@ -94,45 +92,26 @@ class CountingBuffer : public std::streambuf {
   std::size_t written_ = 0;
 };
 
-// The core's calculation alone, on the given form: the row's texts and selectors put in place,
-// a fresh window's start-up values, the engine picked (which calculates).
-template <typename Form>
-void CalculateEveryRow(Form& form, benchmark::State& state) {
-  orbelin::core::Compensation compensation(form);
-  compensation.SetDecimalSeparator(',');
+// Baseline: the core's calculation alone on each row's texts, the outcome's texts reused as
+// the batch reuses them.
+void BM_BareCalculation(benchmark::State& state) {
+  Rows();
+  orbelin::core::CalculationOutcome outcome;
   for (auto _ : state) {
     for (const Row& row : Rows()) {
-      form.Type("Edit1", row.readings[0]);
-      form.Type("Edit2", row.readings[1]);
-      form.Type("Edit3", row.readings[2]);
-      form.Type("Edit4", row.meters);
-      form.Type("Edit10", row.rpm);
-      form.Select("ComboBox1", row.engine);
-      form.Select("ComboBox3", row.unit);
-      compensation.ResetForNewWindow();
-      compensation.SelectEngine(row.engine);
-      benchmark::DoNotOptimize(compensation.State());
-      if constexpr (requires { form.ForgetWrites(); }) form.ForgetWrites();
+      orbelin::core::CalculationInputs inputs;
+      inputs.readings = {row.readings[0], row.readings[1], row.readings[2]};
+      inputs.rpm = row.rpm;
+      inputs.altitude = row.meters;
+      inputs.engine = row.engine;
+      inputs.pressureUnit = row.unit;
+      orbelin::core::Calculate(inputs, outcome);
+      benchmark::DoNotOptimize(outcome.state);
     }
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kRows);
 }
-
-// Baseline: the bare loop on the companion's own form, the leanest form there is.
-void BM_BareCalculation(benchmark::State& state) {
-  Rows();
-  orbelin::cli::CalculatorFields form;
-  CalculateEveryRow(form, state);
-}
 BENCHMARK(BM_BareCalculation)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// The same on the core tests' form, the one the core's own Calculate benchmark uses.
-void BM_BareCalculationOnTestForm(benchmark::State& state) {
-  Rows();
-  orbelin::test::InMemoryForm form;
-  CalculateEveryRow(form, state);
-}
-BENCHMARK(BM_BareCalculationOnTestForm)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The whole batch path: CSV read and split, names looked up, calculated, written back.
 void BM_CompanionBatch(benchmark::State& state) {

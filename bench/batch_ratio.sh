@@ -15,8 +15,7 @@ repetitions=${2:-5}
     END {
       rows = 1000000
       printf "%-34s %10s %14s %8s\n", "per batch of 1,000,000 rows", "CPU ms", "rows/s", "ratio"
-      row("bare calculation (companion form)", "BM_BareCalculation")
-      row("bare calculation (test form)", "BM_BareCalculationOnTestForm")
+      row("bare calculation", "BM_BareCalculation")
       row("companion batch path", "BM_CompanionBatch")
     }
     function row(label, name) {

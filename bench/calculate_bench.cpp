@@ -1,38 +1,33 @@
 #include <benchmark/benchmark.h>
 
-#include "core/compensation.h"
-#include "tests/core/in_memory_form.h"
+#include "core/calculation.h"
+#include "core/number_text.h"
 
 namespace {
 
-using orbelin::core::Compensation;
-using orbelin::test::InMemoryForm;
+using orbelin::core::CalculationInputs;
+using orbelin::core::CalculationOutcome;
 
-// Baseline: one result field written and read back on the in-memory form, the form traffic
-// that a calculation repeats for each of its eleven field accesses.
-void BM_FormFieldRoundTrip(benchmark::State& state) {
-  InMemoryForm form;
+// Baseline: one result written by "0.##" and read back, the text traffic that a calculation
+// repeats for each of its three results.
+void BM_ResultTextRoundTrip(benchmark::State& state) {
   for (auto _ : state) {
-    form.SetFieldText("Edit5", "5,3");
-    benchmark::DoNotOptimize(form.FieldText("Edit5"));
-    form.ForgetWrites();
+    const std::string text = orbelin::core::FormatNumber(orbelin::core::kTwoDecimalsPattern,
+                                                         orbelin::core::Extended(5.3), ',');
+    benchmark::DoNotOptimize(orbelin::core::ParseNumber(text, ','));
   }
 }
-BENCHMARK(BM_FormFieldRoundTrip);
+BENCHMARK(BM_ResultTextRoundTrip);
 
 // One press of CALCULATE: 5, 6 and 7 PSI at 300 m and 250 rpm, the first engine, PSI shown.
 void BM_Calculate(benchmark::State& state) {
-  InMemoryForm form;
-  form.Type("Edit1", "5");
-  form.Type("Edit2", "6");
-  form.Type("Edit3", "7");
-  form.Select("ComboBox1", 0);
-  Compensation compensation(form);
-  compensation.ResetForNewWindow();
+  CalculationInputs inputs;
+  inputs.readings = {"5", "6", "7"};
+  inputs.engine = 0;
+  CalculationOutcome outcome;
   for (auto _ : state) {
-    compensation.Calculate();
-    benchmark::DoNotOptimize(compensation.State());
-    form.ForgetWrites();
+    orbelin::core::Calculate(inputs, outcome);
+    benchmark::DoNotOptimize(outcome.state);
   }
 }
 BENCHMARK(BM_Calculate);

@@ -2,9 +2,9 @@
 
 #include "cli/batch_columns.h"
 #include "cli/batch_row.h"
+#include "cli/calculation_answer.h"
 #include "cli/csv_reader.h"
 #include "cli/usage_error.h"
-#include "cli/window_calculation.h"
 
 namespace orbelin::cli {
 
@@ -28,15 +28,18 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchSettings& 
   BatchOutput output(out, settings.format, columns, reader);
   output.Header();
 
-  WindowCalculation calculation(DecimalSeparatorOf(settings, reader.Delimiter()));
-  CalculationRequest request;
-  CalculationOutcome outcome;
+  core::CalculationInputs defaults = settings.defaults;
+  defaults.separator = DecimalSeparatorOf(settings, reader.Delimiter());
+  core::CalculationInputs request;
+  core::CalculationOutcome calculation;
+  CalculationAnswer outcome;
   BatchSummary summary;
   while (reader.Next(record)) {
     ++summary.rows;
-    outcome.error = RequestFromRow(record, columns, settings.defaults, request);
+    outcome.error = RequestFromRow(record, columns, defaults, request);
     if (outcome.error.empty()) {
-      calculation.Run(request, outcome);
+      core::Calculate(request, calculation);
+      outcome.Take(calculation);
     } else {
       for (std::string& result : outcome.results) result.clear();
     }

@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "cli/batch_output.h"
-#include "cli/calculation_request.h"
+#include "core/calculation.h"
 
 namespace orbelin::cli {
 
@@ -15,7 +15,7 @@ struct BatchSettings {
   std::optional<char> decimalSeparator;  // else ',' for ';' files, '.' for ',' files
   char userDecimalSeparator = '.';       // for tab-separated files
   BatchFormat format = BatchFormat::Csv;
-  CalculationRequest defaults;  // for the columns a file lacks
+  core::CalculationInputs defaults;  // for the columns a file lacks
 };
 
 struct BatchSummary {

@@ -37,7 +37,7 @@ void BatchOutput::Header() {
   pending_ += lineEnd_;
 }
 
-void BatchOutput::Row(const CsvRecord& row, const CalculationOutcome& outcome) {
+void BatchOutput::Row(const CsvRecord& row, const CalculationAnswer& outcome) {
   if (format_ == BatchFormat::JsonLines) {
     JsonRow(row, outcome);
   } else {
@@ -53,7 +53,7 @@ bool BatchOutput::Flush() {
   return out_.good();
 }
 
-std::string_view BatchOutput::CellOf(const CsvRecord& row, const CalculationOutcome& outcome,
+std::string_view BatchOutput::CellOf(const CsvRecord& row, const CalculationAnswer& outcome,
                                      std::size_t column) const {
   for (std::size_t face = 0; face < columns_.results.size(); ++face) {
     if (column == columns_.results[face]) return outcome.results[face];
@@ -62,7 +62,7 @@ std::string_view BatchOutput::CellOf(const CsvRecord& row, const CalculationOutc
   return column < row.fields.size() ? std::string_view(row.fields[column]) : std::string_view();
 }
 
-void BatchOutput::CsvRow(const CsvRecord& row, const CalculationOutcome& outcome) {
+void BatchOutput::CsvRow(const CsvRecord& row, const CalculationAnswer& outcome) {
   for (std::size_t column = 0; column < columns_.outputHeader.size(); ++column) {
     if (column > 0) pending_ += delimiter_;
     AppendCsvField(pending_, CellOf(row, outcome, column), delimiter_);
@@ -75,7 +75,7 @@ void BatchOutput::CsvRow(const CsvRecord& row, const CalculationOutcome& outcome
 }
 
 // Results of a failed row, and the error of a good one, are null.
-void BatchOutput::JsonRow(const CsvRecord& row, const CalculationOutcome& outcome) {
+void BatchOutput::JsonRow(const CsvRecord& row, const CalculationAnswer& outcome) {
   pending_ += '{';
   for (std::size_t column = 0; column < columns_.outputHeader.size(); ++column) {
     if (column > 0) pending_ += ',';

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/batch_columns.h"
+#include "cli/calculation_answer.h"
 #include "cli/csv_reader.h"
-#include "cli/window_calculation.h"
 
 namespace orbelin::cli {
 
@@ -27,15 +27,15 @@ class BatchOutput {
   ~BatchOutput();
 
   void Header();
-  void Row(const CsvRecord& row, const CalculationOutcome& outcome);
+  void Row(const CsvRecord& row, const CalculationAnswer& outcome);
   // Writes out what is buffered; false if the stream failed.
   bool Flush();
 
  private:
-  std::string_view CellOf(const CsvRecord& row, const CalculationOutcome& outcome,
+  std::string_view CellOf(const CsvRecord& row, const CalculationAnswer& outcome,
                           std::size_t column) const;
-  void CsvRow(const CsvRecord& row, const CalculationOutcome& outcome);
-  void JsonRow(const CsvRecord& row, const CalculationOutcome& outcome);
+  void CsvRow(const CsvRecord& row, const CalculationAnswer& outcome);
+  void JsonRow(const CsvRecord& row, const CalculationAnswer& outcome);
   void JsonExtra(const CsvRecord& row);
 
   std::ostream& out_;

@@ -40,7 +40,8 @@ std::string ChooseEntry(std::optional<std::string_view> cell, Lookup lookup, std
 }  // namespace
 
 std::string RequestFromRow(const CsvRecord& row, const BatchColumns& columns,
-                           const CalculationRequest& defaults, CalculationRequest& request) {
+                           const core::CalculationInputs& defaults,
+                           core::CalculationInputs& request) {
   if (row.unterminatedQuote) return "the row ends inside a quoted field";
   if (row.fields.size() > columns.inputWidth) {
     return Concat({"the row has ", std::to_string(row.fields.size()), " fields, the header ",
@@ -57,7 +58,7 @@ std::string RequestFromRow(const CsvRecord& row, const BatchColumns& columns,
     failure = ChooseEntry(Cell(row, columns.pressureUnit), PressureUnitNamed, "pressure unit",
                           request.pressureUnit);
   }
-  AltitudeUnit altitudeUnit = defaults.altitudeUnit;
+  core::AltitudeUnit altitudeUnit = defaults.altitudeUnit;
   if (failure.empty()) {
     failure = ChooseEntry(Cell(row, columns.altitudeUnit), AltitudeUnitNamed, "altitude unit",
                           altitudeUnit);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "cli/batch_columns.h"
-#include "cli/calculation_request.h"
 #include "cli/csv_reader.h"
+#include "core/calculation.h"
 
 namespace orbelin::cli {
 
@@ -15,6 +15,7 @@ namespace orbelin::cli {
 // header has, a name that is no selector entry. Fewer fields than the header has count as empty
 // cells.
 std::string RequestFromRow(const CsvRecord& row, const BatchColumns& columns,
-                           const CalculationRequest& defaults, CalculationRequest& request);
+                           const core::CalculationInputs& defaults,
+                           core::CalculationInputs& request);
 
 }  // namespace orbelin::cli

@@ -7,12 +7,12 @@
 
 #include "cli/argument_parser.h"
 #include "cli/batch.h"
+#include "cli/calculation_answer.h"
 #include "cli/concat.h"
 #include "cli/help_text.h"
 #include "cli/json_writer.h"
 #include "cli/request_from_options.h"
 #include "cli/usage_error.h"
-#include "cli/window_calculation.h"
 
 namespace orbelin::cli {
 
@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::string_view kHint = "Try 'orbelin-cli --help' for more information.\n";
 
-void WriteResults(const CalculationOutcome& outcome, bool json, std::ostream& out) {
+void WriteResults(const CalculationAnswer& outcome, bool json, std::ostream& out) {
   std::string line;
   if (json) {
     line += '{';
@@ -42,11 +42,11 @@ int CalculateOnce(const Invocation& invocation, Console& console) {
     throw UsageError(
         Concat({"expected three readings, got ", std::to_string(invocation.operands.size())}));
   }
-  CalculationRequest request = RequestFromOptions(invocation);
+  core::CalculationInputs request = RequestFromOptions(invocation);
   for (std::size_t face = 0; face < 3; ++face) request.readings[face] = invocation.operands[face];
-  WindowCalculation calculation(invocation.separator.value_or(console.userDecimalSeparator));
-  CalculationOutcome outcome;
-  calculation.Run(request, outcome);
+  request.separator = invocation.separator.value_or(console.userDecimalSeparator);
+  CalculationAnswer outcome;
+  outcome.Take(core::Calculate(request));
   if (outcome.Failed()) {
     console.err << outcome.error << '\n';
     return kExitCalculationFailed;

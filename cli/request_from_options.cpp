@@ -6,8 +6,8 @@
 
 namespace orbelin::cli {
 
-CalculationRequest RequestFromOptions(const Invocation& invocation) {
-  CalculationRequest request;
+core::CalculationInputs RequestFromOptions(const Invocation& invocation) {
+  core::CalculationInputs request;
   if (invocation.engine) {
     const auto engine = EngineNamed(*invocation.engine);
     if (!engine)
@@ -23,8 +23,8 @@ CalculationRequest RequestFromOptions(const Invocation& invocation) {
   }
   if (invocation.rpm && !invocation.rpm->empty()) request.rpm = *invocation.rpm;
   if (invocation.feet) {
-    request.altitudeUnit = AltitudeUnit::Feet;
-    request.altitude = kStartUpFeet;
+    request.altitudeUnit = core::AltitudeUnit::Feet;
+    request.altitude = core::kStartUpFeet;
   }
   if (invocation.altitude && !invocation.altitude->empty()) request.altitude = *invocation.altitude;
   return request;

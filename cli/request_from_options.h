@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/calculation_request.h"
 #include "cli/invocation.h"
+#include "core/calculation.h"
 
 namespace orbelin::cli {
 
@@ -9,6 +9,6 @@ namespace orbelin::cli {
 // operands or the batch rows. An empty speed or altitude counts as not given; --feet without an
 // altitude is the start-up altitude in feet. Throws UsageError for an engine or unit that the
 // selectors do not have.
-CalculationRequest RequestFromOptions(const Invocation& invocation);
+core::CalculationInputs RequestFromOptions(const Invocation& invocation);
 
 }  // namespace orbelin::cli

@@ -47,20 +47,20 @@ std::optional<int> RowNamed(std::string_view name, const Table& table) {
 
 struct AltitudeUnitName {
   std::string_view Label;
-  AltitudeUnit Unit;
+  core::AltitudeUnit Unit;
 };
 
 constexpr std::array<AltitudeUnitName, 10> kAltitudeUnitNames{{
-    {"Meters", AltitudeUnit::Meters},
-    {"Feet", AltitudeUnit::Feet},
-    {"m", AltitudeUnit::Meters},
-    {"meter", AltitudeUnit::Meters},
-    {"metres", AltitudeUnit::Meters},
-    {"metre", AltitudeUnit::Meters},
-    {"ft", AltitudeUnit::Feet},
-    {"foot", AltitudeUnit::Feet},
-    {"1", AltitudeUnit::Meters},
-    {"2", AltitudeUnit::Feet},
+    {"Meters", core::AltitudeUnit::Meters},
+    {"Feet", core::AltitudeUnit::Feet},
+    {"m", core::AltitudeUnit::Meters},
+    {"meter", core::AltitudeUnit::Meters},
+    {"metres", core::AltitudeUnit::Meters},
+    {"metre", core::AltitudeUnit::Meters},
+    {"ft", core::AltitudeUnit::Feet},
+    {"foot", core::AltitudeUnit::Feet},
+    {"1", core::AltitudeUnit::Meters},
+    {"2", core::AltitudeUnit::Feet},
 }};
 
 }  // namespace
@@ -73,7 +73,7 @@ std::optional<int> PressureUnitNamed(std::string_view name) {
   return RowNamed(name, orbelin::core::PressureUnits);
 }
 
-std::optional<AltitudeUnit> AltitudeUnitNamed(std::string_view name) {
+std::optional<core::AltitudeUnit> AltitudeUnitNamed(std::string_view name) {
   name = WithoutBlanks(name);
   for (const AltitudeUnitName& entry : kAltitudeUnitNames) {
     if (SameIgnoringCase(name, entry.Label)) return entry.Unit;

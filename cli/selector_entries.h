@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "cli/calculation_request.h"
+#include "core/calculation.h"
 
 namespace orbelin::cli {
 
@@ -12,6 +12,6 @@ namespace orbelin::cli {
 std::optional<int> EngineNamed(std::string_view name);
 std::optional<int> PressureUnitNamed(std::string_view name);
 // "Meters" or "Feet" (also "m", "metres", "ft", "foot"), or 1 or 2.
-std::optional<AltitudeUnit> AltitudeUnitNamed(std::string_view name);
+std::optional<core::AltitudeUnit> AltitudeUnitNamed(std::string_view name);
 
 }  // namespace orbelin::cli

@@ -6,6 +6,7 @@
 #include "core/checked_arithmetic.h"
 #include "core/empirical_laws.h"
 #include "core/engine_models.h"
+#include "core/failures.h"
 #include "core/field_names.h"
 #include "core/number_text.h"
 #include "core/pressure_units.h"
@@ -44,6 +45,10 @@ const TSpeedLawCoefficients& SpeedLawOfEngineRow(int row) {
 
 }  // namespace
 
+std::string ResultText(double storedResult, const TPressureUnit& unit, char separator) {
+  return FormatNumber(kTwoDecimalsPattern, Multiply(storedResult, unit.Factor), separator);
+}
+
 void Compensation::ResetForNewWindow() {
   state_.RatioFactor = EngineModels[0].RatioFactor;
   for (const auto result : kStoredResults) state_.*result = 0;
@@ -72,11 +77,9 @@ void Compensation::SelectEngine(int index) {
 void Compensation::ShowResultsIn(int index) {
   const TPressureUnit* unit = RowOf(PressureUnits, index);
   if (unit == nullptr) return;
-  const double factor = unit->Factor;
   for (std::size_t face = 0; face < kStoredResults.size(); ++face) {
-    const Extended shown = Multiply(state_.*kStoredResults[face], factor);
     form_.SetFieldText(fields::kFaceResults[face],
-                       FormatNumber(kTwoDecimalsPattern, shown, separator_));
+                       ResultText(state_.*kStoredResults[face], *unit, separator_));
   }
 }
 
@@ -86,7 +89,12 @@ void Compensation::ChangePressureUnit(int index) {
 }
 
 Extended Compensation::ParseField(std::string_view field) const {
-  return ParseNumber(form_.FieldText(field), separator_);
+  try {
+    return ParseNumber(form_.FieldText(field), separator_);
+  } catch (ConversionFailure& failure) {
+    failure.SetField(field);
+    throw;
+  }
 }
 
 void Compensation::StoreReadings() {

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "core/compensation_state.h"
 #include "core/form_access.h"
 #include "core/numeric/extended.h"
+#include "core/pressure_units.h"
 
 namespace orbelin::core {
 
 using numeric::Extended;
+
+// A stored PSI result as a result field shows it in the given unit.
+std::string ResultText(double storedResult, const TPressureUnit& unit, char separator);
 
 // The calculator's operations on the window's fields. Every operation that fails throws
 // (ConversionFailure, FloatingPointFault) and leaves in place whatever it had already

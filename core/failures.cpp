@@ -1,5 +1,7 @@
 #include "core/failures.h"
 
+#include <utility>
+
 namespace orbelin::core {
 
 namespace {
@@ -15,7 +17,10 @@ std::string RefusedTextMessage(std::string_view text) {
 }  // namespace
 
 ConversionFailure::ConversionFailure(std::string_view text)
-    : std::runtime_error(RefusedTextMessage(text)) {}
+    : ConversionFailure(WholeMessage{RefusedTextMessage(text)}) {}
+
+ConversionFailure::ConversionFailure(WholeMessage message)
+    : std::runtime_error(message.text), message_(std::move(message.text)) {}
 
 FloatingPointFault FloatingPointFault::DivisionByZero() {
   return FloatingPointFault("Floating point division by zero");
@@ -33,6 +38,13 @@ std::string ErrorReportText(std::string_view message) {
   std::string text(message);
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
   return text;
+}
+
+std::string ErrorReportText(const std::exception& failure) {
+  if (const auto* refused = dynamic_cast<const ConversionFailure*>(&failure)) {
+    return ErrorReportText(refused->Message());
+  }
+  return ErrorReportText(failure.what());
 }
 
 }  // namespace orbelin::core

@@ -7,10 +7,27 @@
 namespace orbelin::core {
 
 // A field text that is not a number. The message names the refused text exactly as the
-// operator sees it in the error box.
+// operator sees it in the error box; the field it came from is named once known.
 class ConversionFailure : public std::runtime_error {
  public:
   explicit ConversionFailure(std::string_view text);
+
+  // The whole message, however many NUL characters the refused text holds (what() stops at
+  // the first).
+  std::string_view Message() const { return message_; }
+  // The field whose text was refused, by its name in field_names.h; empty for a text that came
+  // from no field.
+  std::string_view Field() const { return field_; }
+  void SetField(std::string_view field) { field_ = field; }
+
+ private:
+  struct WholeMessage {
+    std::string text;
+  };
+  explicit ConversionFailure(WholeMessage message);
+
+  std::string message_;
+  std::string_view field_;  // always one of field_names.h's constants
 };
 
 // An arithmetic fault caught before it could put an infinity or a NaN on screen.
@@ -28,5 +45,7 @@ class FloatingPointFault : public std::runtime_error {
 // character comes after the period in code order ("... value" gets one, "...)." does not).
 // Every front end shows failures through this one rule.
 std::string ErrorReportText(std::string_view message);
+// The same for a failure, with a refused text's whole message.
+std::string ErrorReportText(const std::exception& failure);
 
 }  // namespace orbelin::core

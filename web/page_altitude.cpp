@@ -15,7 +15,7 @@ AltitudeOutcome Convert(Conversion convert) {
     outcome.text = convert();
     outcome.converted = true;
   } catch (const std::runtime_error& failure) {
-    outcome.message = orbelin::core::ErrorReportText(failure.what());
+    outcome.message = orbelin::core::ErrorReportText(failure);
   }
   return outcome;
 }

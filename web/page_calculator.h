@@ -4,47 +4,28 @@
 #include <optional>
 #include <string>
 
-#include "core/compensation.h"
-#include "web/page_form.h"
+#include "core/calculation.h"
 
 namespace orbelin::web {
-
-// One calculation as the page asks for it: the texts as typed and the rows picked.
-struct PageInputs {
-  std::array<std::string, 3> faces;
-  std::string meters;  // the meters field, which the calculation reads in either altitude mode
-  std::string rpm;
-  int engine = 0;
-  int unit = 0;
-  char separator = ',';
-};
 
 // What the page shows after a calculation. When it fails, the results are the last good ones,
 // shown in the unit asked for, and are no longer current.
 struct PageOutcome {
   std::array<std::string, 3> results;
   bool current = true;
-  std::string failedField;  // the control whose text was refused; empty for an arithmetic fault
-  std::string message;      // worded as the window's error report words it
+  std::string
+      refusedInput;     // the input whose text was refused ("reading1", ...); empty for a fault
+  std::string message;  // worded as the window's error report words it
 };
 
-// The calculator behind the page: every calculation starts from the window's start-up values,
-// picks the engine (which calculates) and keeps the results of the last one that succeeded.
+// The calculator behind the page: each calculation is the core's, on a window just started,
+// and the stored values of the last one that succeeded are kept.
 class PageCalculator {
  public:
-  PageCalculator() = default;
-  PageCalculator(const PageCalculator&) = delete;
-  PageCalculator& operator=(const PageCalculator&) = delete;
-
-  PageOutcome Calculate(const PageInputs& inputs);
+  PageOutcome Calculate(const core::CalculationInputs& inputs);
 
  private:
-  void PutInputs(const PageInputs& inputs);
-  std::array<std::string, 3> ShownResults() const;
-  std::array<std::string, 3> LastGoodResultsIn(int unit, char separator);
-
-  PageForm form_;
-  std::optional<orbelin::core::Compensation> lastGood_;
+  std::optional<core::TCompensationState> lastGood_;
 };
 
 }  // namespace orbelin::web

@@ -13,9 +13,9 @@
 
 namespace {
 
+using orbelin::core::CalculationInputs;
 using orbelin::web::AltitudeOutcome;
 using orbelin::web::PageCalculator;
-using orbelin::web::PageInputs;
 using orbelin::web::PageOutcome;
 
 std::string answer;
@@ -45,16 +45,18 @@ int Index(std::string_view text) {
   return index;
 }
 
-// separator, engine row, unit row, the three readings, meters, cranking speed.
-PageInputs InputsOf(const std::vector<std::string_view>& lines) {
-  PageInputs inputs;
+// separator, engine row, unit row, the three readings, meters, cranking speed. The page sends
+// the meters field in either altitude mode: it is what the window's calculation reads, and a
+// feet text the page could not convert leaves it as it was, as in the window.
+CalculationInputs InputsOf(const std::vector<std::string_view>& lines) {
+  CalculationInputs inputs;
   inputs.separator = lines.at(0) == "." ? '.' : ',';
   inputs.engine = Index(lines.at(1));
-  inputs.unit = Index(lines.at(2));
-  for (std::size_t face = 0; face < inputs.faces.size(); ++face) {
-    inputs.faces[face] = lines.at(3 + face);
+  inputs.pressureUnit = Index(lines.at(2));
+  for (std::size_t face = 0; face < inputs.readings.size(); ++face) {
+    inputs.readings[face] = lines.at(3 + face);
   }
-  inputs.meters = lines.at(6);
+  inputs.altitude = lines.at(6);
   inputs.rpm = lines.at(7);
   return inputs;
 }
@@ -85,11 +87,12 @@ const char* orbelin_units() {
   return Answer(labels);
 }
 
-// "current" or "stale", the three results, then the refused field and the message.
+// "current" or "stale", the three results, then the refused input ("reading1", "reading2",
+// "reading3", "rpm", "altitude"; empty for an arithmetic fault) and the message.
 const char* orbelin_calculate(const char* request) {
   const PageOutcome outcome = Calculator().Calculate(InputsOf(Lines(request)));
   return Answer({outcome.current ? "current" : "stale", outcome.results[0], outcome.results[1],
-                 outcome.results[2], outcome.failedField, outcome.message});
+                 outcome.results[2], outcome.refusedInput, outcome.message});
 }
 
 // "converted" and the other field's text, or "failed" and the message.

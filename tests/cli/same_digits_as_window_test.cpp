@@ -1,25 +1,21 @@
 // The companion gives what the window shows: many random and edge-case calculations run through
-// the window's own steps (the operator picks the engine and the unit, types the texts, presses
-// CALCULATE, on the in-memory form of the core tests) and through the companion's arguments and
-// batches, for both separators, every engine and unit, meters and feet.
+// the core's calculation and through the companion's arguments and batches, for both
+// separators, every engine and unit, meters and feet.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cli/concat.h"
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
-#include "core/altitude_conversion.h"
-#include "core/compensation.h"
+#include "core/calculation.h"
 #include "core/engine_models.h"
 #include "core/pressure_units.h"
 #include "tests/cli/companion_run.h"
-#include "tests/core/in_memory_form.h"
 #include "tests/support/splitmix64.h"
 
 namespace orbelin::cli {
@@ -42,49 +38,20 @@ struct Shown {
   std::string error;
 };
 
-template <typename Operation>
-void IgnoringFailure(Operation operation) {
-  try {
-    operation();
-  } catch (const std::runtime_error&) {
-    // The window shows the box and goes on; what was stored stays.
-  }
-}
-
-// Every failure message ends in a letter, so the error box adds a period to each.
-Shown Failure(const std::exception& failure) {
-  return {{}, std::string(failure.what()) + "."};
-}
-
+// The window's calculation, as the core gives it to every front end (which the core's own tests
+// hold against the window's steps on its fields).
 Shown ThroughTheWindow(const Case& test, char separator) {
-  orbelin::test::InMemoryForm form;
-  orbelin::core::Compensation compensation(form);
-  compensation.SetDecimalSeparator(separator);
-  compensation.ResetForNewWindow();
-  if (test.engine >= 0) {
-    form.Select("ComboBox1", test.engine);
-    IgnoringFailure([&] { compensation.SelectEngine(test.engine); });
-  }
-  if (test.unit >= 0) {
-    form.Select("ComboBox3", test.unit);
-    IgnoringFailure([&] { compensation.ChangePressureUnit(test.unit); });
-  }
-  form.Type("Edit1", test.readings[0]);
-  form.Type("Edit2", test.readings[1]);
-  form.Type("Edit3", test.readings[2]);
-  try {
-    if (test.feet) {
-      form.Type("Edit9", test.altitude);
-      form.Type("Edit4", orbelin::core::FeetTextToMetersFieldText(test.altitude, separator));
-    } else {
-      form.Type("Edit4", test.altitude);
-    }
-    form.Type("Edit10", test.rpm);
-    compensation.Calculate();
-  } catch (const std::runtime_error& failure) {
-    return Failure(failure);
-  }
-  return {{form.FieldText("Edit5"), form.FieldText("Edit6"), form.FieldText("Edit7")}, ""};
+  core::CalculationInputs inputs;
+  inputs.readings = {test.readings[0], test.readings[1], test.readings[2]};
+  inputs.rpm = test.rpm;
+  inputs.altitude = test.altitude;
+  inputs.altitudeUnit = test.feet ? core::AltitudeUnit::Feet : core::AltitudeUnit::Meters;
+  inputs.engine = test.engine;
+  inputs.pressureUnit = test.unit;
+  inputs.separator = separator;
+  const core::CalculationOutcome outcome = core::Calculate(inputs);
+  if (outcome.failure) return {{}, outcome.failure->message};
+  return {outcome.results, ""};
 }
 
 using Random = orbelin::test::Splitmix64;

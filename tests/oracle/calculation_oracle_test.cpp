@@ -8,17 +8,15 @@
 #include <string>
 
 #include "core/altitude_conversion.h"
-#include "core/compensation.h"
+#include "core/calculation.h"
 #include "core/empirical_laws.h"
 #include "core/number_text.h"
-#include "tests/core/in_memory_form.h"
 #include "tests/numeric/extended_values.h"
 #include "tests/numeric/oracle/extended_oracle.h"
 
 namespace orbelin::core {
 namespace {
 
-using test::InMemoryForm;
 using test::SameBits;
 
 Extended Decimal(const char* classicText) {
@@ -47,35 +45,35 @@ TEST(LawConstants, EachIsTheParseOfItsDecimal) {
   }
 }
 
-class CalculationOracle : public ::testing::Test {
- protected:
-  void SetUp() override {
-    compensation.ResetForNewWindow();
-    for (const char* face : {"Edit1", "Edit2", "Edit3"}) form.Type(face, "5");
-  }
+// The stored values of a calculation of 5, 5 and 5 PSI at the given altitude and speed.
+TCompensationState StoredAt(const std::string& meters, const std::string& rpm, int engine = -1) {
+  CalculationInputs inputs;
+  inputs.readings = {"5", "5", "5"};
+  inputs.altitude = meters;
+  inputs.rpm = rpm;
+  inputs.engine = engine;
+  const CalculationOutcome outcome = Calculate(inputs);
+  EXPECT_FALSE(outcome.Failed()) << outcome.failure->message;
+  return outcome.state;
+}
 
-  InMemoryForm form;
-  Compensation compensation{form};
-};
-
-TEST_F(CalculationOracle, AltitudeFactorForEveryWholeMeter) {
+TEST(CalculationOracle, AltitudeFactorForEveryWholeMeter) {
   const Extended feetPerMeter = Decimal("3.2808399");
   const Extended rate = Decimal("-4.35184E-5");
   const Extended scale = Decimal("5.983051463");
   const Extended reference = Decimal("5.9");
   for (int meters = 0; meters <= 10000; ++meters) {
-    form.Type("Edit4", std::to_string(meters));
-    compensation.Calculate();
+    const TCompensationState stored = StoredAt(std::to_string(meters), "250");
     const double feet = StoredByOracle(oracle::Product(feetPerMeter, Extended(meters)));
     double factor = StoredByOracle(oracle::Exponential(*oracle::Product(rate, feet)));
     factor = StoredByOracle(oracle::Quotient(*oracle::Product(scale, factor), reference));
     factor = StoredByOracle(oracle::Quotient(1.0, factor));
-    ASSERT_EQ(compensation.State().Altitude, feet) << meters << " m";
-    ASSERT_EQ(compensation.State().AltitudeFactor, factor) << meters << " m";
+    ASSERT_EQ(stored.Altitude, feet) << meters << " m";
+    ASSERT_EQ(stored.AltitudeFactor, factor) << meters << " m";
   }
 }
 
-TEST_F(CalculationOracle, SpeedFactorForEveryCrankingSpeedUnderBothLaws) {
+TEST(CalculationOracle, SpeedFactorForEveryCrankingSpeedUnderBothLaws) {
   const struct {
     int engineRow;
     const char* slope;
@@ -83,15 +81,13 @@ TEST_F(CalculationOracle, SpeedFactorForEveryCrankingSpeedUnderBothLaws) {
     const char* reference;
   } laws[] = {{0, "0.017455", "1.609091", "5.9"}, {9, "0.019955", "3.493182", "8.5"}};
   for (const auto& law : laws) {
-    form.Select("ComboBox1", law.engineRow);
     for (int rpm = 0; rpm <= 10000; ++rpm) {
-      form.Type("Edit10", std::to_string(rpm));
-      compensation.Calculate();
+      const TCompensationState stored = StoredAt("300", std::to_string(rpm), law.engineRow);
       const auto linear =
           oracle::Sum(*oracle::Product(Decimal(law.slope), Extended(rpm)), Decimal(law.intercept));
       double factor = StoredByOracle(oracle::Quotient(*linear, Decimal(law.reference)));
       factor = StoredByOracle(oracle::Quotient(1.0, factor));
-      ASSERT_EQ(compensation.State().SpeedFactor, factor) << rpm << " rpm, row " << law.engineRow;
+      ASSERT_EQ(stored.SpeedFactor, factor) << rpm << " rpm, row " << law.engineRow;
     }
   }
 }

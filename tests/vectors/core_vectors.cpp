@@ -18,27 +18,22 @@
 #include <string_view>
 
 #include "core/altitude_conversion.h"
-#include "core/compensation.h"
+#include "core/calculation.h"
 #include "core/number_text.h"
-#include "tests/core/in_memory_form.h"
 #include "tests/support/splitmix64.h"
+#include "tests/vectors/calculation_cases.h"
 #include "tests/vectors/companion_vectors.h"
 
 namespace {
 
-using orbelin::core::Compensation;
 using orbelin::numeric::Extended;
-using orbelin::test::InMemoryForm;
+using orbelin::test::AnyText;
+using orbelin::test::CalculationCase;
+using orbelin::test::ExtremeCase;
+using orbelin::test::Join;
+using orbelin::test::RealisticCase;
 
 using Random = orbelin::test::Splitmix64;
-
-// Pieces joined by appending: GCC 12 at -O3 misreads "literal" + std::string as an overlapping
-// copy.
-std::string Join(std::initializer_list<std::string_view> pieces) {
-  std::string joined;
-  for (const std::string_view piece : pieces) joined.append(piece);
-  return joined;
-}
 
 std::string Hex(std::uint64_t bits, int width) {
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -56,42 +51,6 @@ std::string Bits(Extended value) {
   return Join({Hex(value.SignAndExponent(), 4), ":", Hex(value.Significand(), 16)});
 }
 
-// "<digits>[,<digits>]" with up to `decimals` decimals.
-std::string DecimalText(Random& random, int integerPart, int decimals, char separator) {
-  std::string text = std::to_string(integerPart);
-  const int shown = random.Below(decimals + 1);
-  if (shown > 0) {
-    text += separator;
-    for (int i = 0; i < shown; ++i) text += static_cast<char>('0' + random.Below(10));
-  }
-  return text;
-}
-
-// A field text anywhere: numbers of every size and shape, and texts that are no number.
-std::string AnyText(Random& random, char separator) {
-  static const std::array<const char*, 12> kOddTexts = {"",     " ",   "-",  "+",  ",",    "-,",
-                                                        "1,,0", "1.5", "E5", "1E", "0x10", " 7 "};
-  switch (random.Below(6)) {
-    case 0: {
-      std::string text = kOddTexts[static_cast<std::size_t>(random.Below(12))];
-      for (char& c : text) {
-        if (c == ',') c = separator;
-      }
-      return text;
-    }
-    case 1:
-      return Join({DecimalText(random, random.Between(0, 99999), 25, separator), "E",
-                   std::to_string(random.Between(-4960, 4940))});
-    case 2:
-      return Join({random.Below(2) == 0 ? "-" : "",
-                   DecimalText(random, random.Between(0, 999), 4, separator), "E",
-                   std::to_string(random.Between(-330, 330))});
-    default:
-      return Join({random.Below(4) == 0 ? "-" : "",
-                   DecimalText(random, random.Between(0, 1000000), 6, separator)});
-  }
-}
-
 class Printer {
  public:
   explicit Printer(const char* path) : out_(path, std::ios::binary) {}
@@ -102,9 +61,8 @@ class Printer {
   std::ofstream out_;
 };
 
-std::string FieldTexts(const InMemoryForm& form) {
-  return Join(
-      {form.FieldText("Edit5"), "|", form.FieldText("Edit6"), "|", form.FieldText("Edit7")});
+std::string ResultTexts(const std::array<std::string, 3>& texts) {
+  return Join({texts[0], "|", texts[1], "|", texts[2]});
 }
 
 std::string StateBits(const orbelin::core::TCompensationState& state) {
@@ -124,31 +82,15 @@ std::string Outcome(Operation operation) {
   }
 }
 
-struct Inputs {
-  std::array<std::string, 3> faces;
-  std::string meters;
-  std::string rpm;
-  int engine;
-  int unit;
-  char separator;
-};
+// Failures print as they are raised, without the period the error box adds (every message
+// ends in a letter), as earlier versions of these lines did.
+std::string Raised(const orbelin::core::CalculationFailure& failure) {
+  return failure.message.substr(0, failure.message.size() - 1);
+}
 
-void PrintCalculation(Printer& printer, const Inputs& in) {
-  InMemoryForm form;
-  Compensation compensation(form);
-  compensation.SetDecimalSeparator(in.separator);
-  compensation.ResetForNewWindow();
-  form.Type("Edit1", in.faces[0]);
-  form.Type("Edit2", in.faces[1]);
-  form.Type("Edit3", in.faces[2]);
-  form.Type("Edit4", in.meters);
-  form.Type("Edit10", in.rpm);
-  form.Select("ComboBox1", in.engine);
-  form.Select("ComboBox3", in.unit);
-  const std::string outcome = Outcome([&] {
-    compensation.SelectEngine(in.engine);
-    return std::string("ok");
-  });
+void PrintCalculation(Printer& printer, const CalculationCase& in) {
+  const orbelin::core::CalculationOutcome outcome = orbelin::core::Calculate(in.Inputs());
+  std::array<std::string, 3> shown = outcome.results;
   printer.Line(Join({"calc ",     std::string_view(&in.separator, 1),
                      " [",        in.faces[0],
                      "][",        in.faces[1],
@@ -157,45 +99,25 @@ void PrintCalculation(Printer& printer, const Inputs& in) {
                      "] rpm[",    in.rpm,
                      "] engine ", std::to_string(in.engine),
                      " unit ",    std::to_string(in.unit),
-                     " -> ",      outcome,
-                     " ",         FieldTexts(form),
-                     " ",         StateBits(compensation.State())}));
-  // The same results shown in every unit, the unit selector's "nothing" and one past the end too.
+                     " -> ",      outcome.failure ? "! " + Raised(*outcome.failure) : "ok",
+                     " ",         ResultTexts(shown),
+                     " ",         StateBits(outcome.state)}));
+  // The same results shown in every unit, the unit selector's "nothing" and one past the end too
+  // (which leave the texts as they were).
   for (int unit = -1; unit <= 4; ++unit) {
-    form.Select("ComboBox3", unit);
-    compensation.ShowResultsIn(unit);
-    printer.Line(Join({"  unit ", std::to_string(unit), " ", FieldTexts(form)}));
+    if (auto texts = orbelin::core::ResultTextsIn(outcome.state, unit, in.separator)) {
+      shown = std::move(*texts);
+    }
+    printer.Line(Join({"  unit ", std::to_string(unit), " ", ResultTexts(shown)}));
   }
 }
 
 void RealisticCalculations(Printer& printer, Random& random, int count) {
-  for (int i = 0; i < count; ++i) {
-    const char separator = random.Below(2) == 0 ? ',' : '.';
-    Inputs in;
-    for (std::string& face : in.faces) {
-      face = DecimalText(random, random.Between(60, 150), 2, separator);
-    }
-    in.meters = std::to_string(random.Between(0, 4500));
-    in.rpm = std::to_string(random.Between(120, 400));
-    in.engine = random.Between(-1, 9);
-    in.unit = random.Between(-1, 3);
-    in.separator = separator;
-    PrintCalculation(printer, in);
-  }
+  for (int i = 0; i < count; ++i) PrintCalculation(printer, RealisticCase(random));
 }
 
 void ExtremeCalculations(Printer& printer, Random& random, int count) {
-  for (int i = 0; i < count; ++i) {
-    const char separator = random.Below(2) == 0 ? ',' : '.';
-    Inputs in;
-    for (std::string& face : in.faces) face = AnyText(random, separator);
-    in.meters = AnyText(random, separator);
-    in.rpm = AnyText(random, separator);
-    in.engine = random.Between(-1, 10);
-    in.unit = random.Between(-1, 4);
-    in.separator = separator;
-    PrintCalculation(printer, in);
-  }
+  for (int i = 0; i < count; ++i) PrintCalculation(printer, ExtremeCase(random));
 }
 
 void AltitudePairs(Printer& printer, Random& random) {

@@ -19,11 +19,9 @@
 #include <vector>
 
 #include "core/altitude_conversion.h"
-#include "core/compensation.h"
+#include "core/calculation.h"
 #include "core/engine_models.h"
 #include "core/failures.h"
-#include "core/number_text.h"
-#include "tests/core/in_memory_form.h"
 
 namespace {
 
@@ -60,21 +58,6 @@ Case CaseOf(const std::string& line) {
   return c;
 }
 
-// The window's error report adds a period after a message that does not end in one.
-std::string Reported(std::string message) {
-  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
-  return message;
-}
-
-bool Parses(const std::string& text, char separator) {
-  try {
-    orbelin::core::ParseNumber(text, separator);
-    return true;
-  } catch (const orbelin::core::ConversionFailure&) {
-    return false;
-  }
-}
-
 // The altitude pair through a session: the field typed into converts into the other one after
 // every key; a text that does not convert leaves the other field as it was. A new altitude mode
 // drops the failed conversion of the field no longer typed into.
@@ -106,15 +89,14 @@ class AltitudePair {
   void Convert(const Case& c) {
     try {
       if (c.feetMode) {
-        const std::string whole = orbelin::core::FeetTextToMetersText(feet, c.separator);
-        meters = whole.empty() ? "0" : whole;  // the window writes a sea-level site as 0 m
+        meters = orbelin::core::FeetTextToMetersFieldText(feet, c.separator);
       } else {
         feet = orbelin::core::MetersTextToFeetText(meters, c.separator);
       }
       metersMessage.clear();
       feetMessage.clear();
     } catch (const std::runtime_error& failure) {
-      (c.feetMode ? feetMessage : metersMessage) = Reported(failure.what());
+      (c.feetMode ? feetMessage : metersMessage) = orbelin::core::ErrorReportText(failure);
     }
   }
 
@@ -127,30 +109,40 @@ struct Calculation {
   std::string message;
 };
 
-// The window: the engine picked, the unit picked, the texts typed, then CALCULATE.
+// The page's field of each input the core can refuse: the calculation reads the meters field in
+// either altitude mode.
+std::string PageFieldOf(orbelin::core::Input input) {
+  switch (input) {
+    case orbelin::core::Input::Reading1:
+      return "face1";
+    case orbelin::core::Input::Reading2:
+      return "face2";
+    case orbelin::core::Input::Reading3:
+      return "face3";
+    case orbelin::core::Input::Rpm:
+      return "rpm";
+    case orbelin::core::Input::Altitude:
+      return "meters";
+  }
+  return "";
+}
+
+// The window's calculation on the page's texts, the meters field read in either mode.
 Calculation Calculate(const Case& c, const std::string& meters) {
-  orbelin::test::InMemoryForm form;
-  const std::array<std::string, 5> names{"Edit1", "Edit2", "Edit3", "Edit4", "Edit10"};
-  const std::array<std::string, 5> texts{c.faces[0], c.faces[1], c.faces[2], meters, c.rpm};
-  for (std::size_t i = 0; i < names.size(); ++i) form.Type(names[i], texts[i]);
-  form.Select("ComboBox1", c.engine);
-  form.Select("ComboBox3", c.unit);
-  orbelin::core::Compensation compensation(form);
-  compensation.SetDecimalSeparator(c.separator);
-  compensation.ResetForNewWindow();
+  orbelin::core::CalculationInputs inputs;
+  inputs.readings = {c.faces[0], c.faces[1], c.faces[2]};
+  inputs.altitude = meters;
+  inputs.rpm = c.rpm;
+  inputs.engine = c.engine;
+  inputs.pressureUnit = c.unit;
+  inputs.separator = c.separator;
+  const orbelin::core::CalculationOutcome calculated = orbelin::core::Calculate(inputs);
   Calculation outcome;
-  try {
-    compensation.SelectEngine(c.engine);
-    outcome.results = {form.FieldText("Edit5"), form.FieldText("Edit6"), form.FieldText("Edit7")};
-  } catch (const orbelin::core::ConversionFailure& failure) {
-    // The window reads the fields in this order and stops at the first it cannot read.
-    const std::array<std::string, 5> pageNames{"face1", "face2", "face3", "meters", "rpm"};
-    for (std::size_t i = 0; i < texts.size() && outcome.refusedField.empty(); ++i) {
-      if (!Parses(texts[i], c.separator)) outcome.refusedField = pageNames[i];
-    }
-    outcome.message = Reported(failure.what());
-  } catch (const orbelin::core::FloatingPointFault& fault) {
-    outcome.message = Reported(fault.what());
+  if (!calculated.failure) {
+    outcome.results = calculated.results;
+  } else {
+    outcome.message = calculated.failure->message;
+    if (calculated.failure->input) outcome.refusedField = PageFieldOf(*calculated.failure->input);
   }
   return outcome;
 }

@@ -12,8 +12,8 @@ const KEY_RULES = {
   meters: { allowed: /^[0-9,]*$/, message: 'Insert only number or "," .' },
   feet: { allowed: /^[0-9,]*$/, message: 'Insert only number or "," .' },
 };
-// The core names the refused field by its control name in the window.
-const FIELD_OF_CONTROL = { Edit1: "face1", Edit2: "face2", Edit3: "face3", Edit4: "meters", Edit10: "rpm" };
+// The core names the refused input; the altitude it reads is the meters field in either mode.
+const FIELD_OF_INPUT = { reading1: "face1", reading2: "face2", reading3: "face3", altitude: "meters", rpm: "rpm" };
 const MESSAGE_FIELDS = ["face1", "face2", "face3", "rpm", "meters", "feet"];
 const SEPARATOR_KEY = "orbelin.separator";
 
@@ -73,12 +73,12 @@ function convertAltitude(from) {
 function calculate() {
   const request = [separator, field.engine.selectedIndex, field.unit.selectedIndex,
     field.face1.value, field.face2.value, field.face3.value, field.meters.value, field.rpm.value];
-  const [state, first, second, third, control, message] =
+  const [state, first, second, third, input, message] =
     call("orbelin_calculate", ["string"], [request.join("\n")]).split("\n");
   [first, second, third].forEach((text, face) => { results[face].value = text; });
   messages.calculation = {};
-  if (state !== "current" && control) messages.calculation[FIELD_OF_CONTROL[control]] = message;
-  $("fault-message").textContent = state !== "current" && !control ? message : "";
+  if (state !== "current" && input) messages.calculation[FIELD_OF_INPUT[input]] = message;
+  $("fault-message").textContent = state !== "current" && !input ? message : "";
   showMessages();
 }
 
