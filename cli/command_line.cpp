@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cli/argument_parser.h"
-#include "cli/batch.h"
+#include "cli/batch/run_batch.h"
 #include "cli/calculation_answer.h"
 #include "cli/concat.h"
-#include "cli/help_text.h"
-#include "cli/json_writer.h"
-#include "cli/request_from_options.h"
-#include "cli/usage_error.h"
+#include "cli/formats/json.h"
+#include "cli/options/argument_parser.h"
+#include "cli/options/help_text.h"
+#include "cli/options/request_from_options.h"
+#include "cli/options/usage_error.h"
 
 namespace orbelin::cli {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch_columns.h"
+#include "cli/batch/columns.h"
 #include "cli/command_line.h"
-#include "cli/csv_reader.h"
-#include "cli/usage_error.h"
+#include "cli/formats/csv.h"
+#include "cli/options/usage_error.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 // Reading CSV as spreadsheets write it.
 
-#include "cli/csv_reader.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,6 +7,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "cli/formats/csv.h"
 
 namespace orbelin::cli {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "cli/concat.h"
-#include "cli/csv_reader.h"
-#include "cli/csv_writer.h"
+#include "cli/formats/csv.h"
+#include "cli/formats/csv_writer.h"
 #include "core/calculation.h"
 #include "core/engine_models.h"
 #include "core/pressure_units.h"

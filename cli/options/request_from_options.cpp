@@ -1,8 +1,8 @@
-#include "cli/request_from_options.h"
+#include "cli/options/request_from_options.h"
 
 #include "cli/concat.h"
-#include "cli/selector_entries.h"
-#include "cli/usage_error.h"
+#include "cli/options/selector_entries.h"
+#include "cli/options/usage_error.h"
 
 namespace orbelin::cli {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/invocation.h"
+#include "cli/options/invocation.h"
 #include "core/calculation.h"
 
 namespace orbelin::cli {

@@ -1,10 +1,10 @@
-#include "cli/batch_columns.h"
+#include "cli/batch/columns.h"
 
 #include <cctype>
 #include <string_view>
 
 #include "cli/concat.h"
-#include "cli/usage_error.h"
+#include "cli/options/usage_error.h"
 
 namespace orbelin::cli {
 

@@ -1,10 +1,10 @@
-#include "cli/batch.h"
+#include "cli/batch/run_batch.h"
 
-#include "cli/batch_columns.h"
-#include "cli/batch_row.h"
+#include "cli/batch/columns.h"
+#include "cli/batch/rows.h"
 #include "cli/calculation_answer.h"
-#include "cli/csv_reader.h"
-#include "cli/usage_error.h"
+#include "cli/formats/csv.h"
+#include "cli/options/usage_error.h"
 
 namespace orbelin::cli {
 

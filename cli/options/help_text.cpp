@@ -1,4 +1,4 @@
-#include "cli/help_text.h"
+#include "cli/options/help_text.h"
 
 #include "core/engine_models.h"
 #include "core/pressure_units.h"

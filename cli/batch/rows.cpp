@@ -1,10 +1,10 @@
-#include "cli/batch_row.h"
+#include "cli/batch/rows.h"
 
 #include <optional>
 #include <string_view>
 
 #include "cli/concat.h"
-#include "cli/selector_entries.h"
+#include "cli/options/selector_entries.h"
 
 namespace orbelin::cli {
 

@@ -1,4 +1,4 @@
-#include "cli/csv_writer.h"
+#include "cli/formats/csv_writer.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "cli/argument_parser.h"
+#include "cli/options/argument_parser.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "cli/concat.h"
-#include "cli/usage_error.h"
+#include "cli/options/usage_error.h"
 
 namespace orbelin::cli {
 

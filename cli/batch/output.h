@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/batch_columns.h"
+#include "cli/batch/columns.h"
 #include "cli/calculation_answer.h"
-#include "cli/csv_reader.h"
+#include "cli/formats/csv.h"
 
 namespace orbelin::cli {
 

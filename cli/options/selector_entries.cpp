@@ -1,4 +1,4 @@
-#include "cli/selector_entries.h"
+#include "cli/options/selector_entries.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "cli/invocation.h"
+#include "cli/options/invocation.h"
 
 namespace orbelin::cli {
 

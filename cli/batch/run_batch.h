@@ -5,7 +5,7 @@
 #include <optional>
 #include <ostream>
 
-#include "cli/batch_output.h"
+#include "cli/batch/output.h"
 #include "core/calculation.h"
 
 namespace orbelin::cli {

@@ -1,4 +1,4 @@
-#include "cli/json_writer.h"
+#include "cli/formats/json.h"
 
 namespace orbelin::cli {
 

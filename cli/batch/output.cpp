@@ -1,7 +1,7 @@
-#include "cli/batch_output.h"
+#include "cli/batch/output.h"
 
-#include "cli/csv_writer.h"
-#include "cli/json_writer.h"
+#include "cli/formats/csv_writer.h"
+#include "cli/formats/json.h"
 
 namespace orbelin::cli {
 

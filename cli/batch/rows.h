@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "cli/batch_columns.h"
-#include "cli/csv_reader.h"
+#include "cli/batch/columns.h"
+#include "cli/formats/csv.h"
 #include "core/calculation.h"
 
 namespace orbelin::cli {

@@ -1,4 +1,4 @@
-#include "cli/csv_reader.h"
+#include "cli/formats/csv.h"
 
 #include <algorithm>
 #include <array>
