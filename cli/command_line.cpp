@@ -10,9 +10,8 @@
 #include "cli/concat.h"
 #include "cli/formats/json.h"
 #include "cli/options/argument_parser.h"
+#include "cli/options/calculation_inputs.h"
 #include "cli/options/help_text.h"
-#include "cli/options/request_from_options.h"
-#include "cli/options/usage_error.h"
 
 namespace orbelin::cli {
 
@@ -65,21 +64,24 @@ BatchSummary RunBatchFrom(std::istream& in, const Invocation& invocation, Consol
   return RunBatch(in, console.out, settings);
 }
 
-int CalculateBatch(const Invocation& invocation, Console& console) {
+// The batch file named on the command line, or standard input for none or "-".
+BatchSummary RunBatchOperand(const Invocation& invocation, Console& console) {
   if (invocation.operands.size() > 1) throw UsageError("--batch reads one file");
-  BatchSummary summary;
   if (invocation.operands.empty() || invocation.operands[0] == "-") {
-    summary = RunBatchFrom(console.in, invocation, console);
-  } else {
-    const std::string& path = invocation.operands[0];
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-      throw UsageError(Concat({"cannot read '", path, "': it is a directory"}));
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw UsageError(Concat({"cannot open '", path, "': ", std::strerror(errno)}));
-    summary = RunBatchFrom(file, invocation, console);
+    return RunBatchFrom(console.in, invocation, console);
   }
+  const std::string& path = invocation.operands[0];
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    throw UsageError(Concat({"cannot read '", path, "': it is a directory"}));
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw UsageError(Concat({"cannot open '", path, "': ", std::strerror(errno)}));
+  return RunBatchFrom(file, invocation, console);
+}
+
+int CalculateBatch(const Invocation& invocation, Console& console) {
+  const BatchSummary summary = RunBatchOperand(invocation, console);
   if (!summary.written) {
     console.err << "orbelin-cli: the results could not be written\n";
     return kExitUsage;

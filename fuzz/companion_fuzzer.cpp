@@ -15,7 +15,6 @@
 #include "cli/batch/columns.h"
 #include "cli/command_line.h"
 #include "cli/formats/csv.h"
-#include "cli/options/usage_error.h"
 
 namespace {
 

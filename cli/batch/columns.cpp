@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "cli/concat.h"
-#include "cli/options/usage_error.h"
+#include "cli/options/argument_parser.h"
+#include "cli/options/calculation_inputs.h"
 
 namespace orbelin::cli {
 
@@ -45,11 +46,8 @@ class HeaderIndex {
   std::vector<std::string> keys_;
 };
 
-}  // namespace
-
-BatchColumns BatchColumns::FromHeader(const std::vector<std::string>& header) {
-  const HeaderIndex index(header);
-  BatchColumns columns;
+std::array<std::size_t, 3> ReadingColumns(const HeaderIndex& index) {
+  std::array<std::size_t, 3> readings{};
   for (std::size_t face = 0; face < kReadingNames.size(); ++face) {
     const auto column = index.Find(kReadingNames[face]);
     if (!column) {
@@ -57,8 +55,78 @@ BatchColumns BatchColumns::FromHeader(const std::vector<std::string>& header) {
                                "' (columns: reading1, reading2, reading3, engine, rpm, "
                                "altitude, altitude_unit, pressure_unit)"}));
     }
-    columns.readings[face] = *column;
+    readings[face] = *column;
   }
+  return readings;
+}
+
+// The results and the error go into the columns of their names, else after the last column.
+void PlaceOutputs(const HeaderIndex& index, BatchColumns& columns) {
+  const auto place = [&](std::string_view name) {
+    if (const auto column = index.Find(name)) return *column;
+    columns.outputHeader.emplace_back(name);
+    return columns.outputHeader.size() - 1;
+  };
+  for (std::size_t face = 0; face < kResultNames.size(); ++face) {
+    columns.results[face] = place(kResultNames[face]);
+  }
+  columns.error = place(kErrorName);
+}
+
+std::optional<std::string_view> Cell(const CsvRecord& row, std::optional<std::size_t> column) {
+  if (!column) return std::nullopt;
+  if (*column >= row.fields.size()) return std::string_view();
+  return row.fields[*column];
+}
+
+// What a cell other than a reading gives: nothing when it is blank, empty or absent.
+std::optional<std::string_view> Given(std::optional<std::string_view> cell) {
+  if (!cell || cell->find_first_not_of(" \t") == std::string_view::npos) return std::nullopt;
+  return cell;
+}
+
+// What is wrong with the row as read, whatever its cells hold.
+std::string ShapeFailure(const CsvRecord& row, const BatchColumns& columns) {
+  if (row.unterminatedQuote) return "the row ends inside a quoted field";
+  if (row.fields.size() > columns.inputWidth) {
+    return Concat({"the row has ", std::to_string(row.fields.size()), " fields, the header ",
+                   std::to_string(columns.inputWidth)});
+  }
+  return {};
+}
+
+// A selector cell: its entry, the default when the cell gives nothing, or the failure.
+template <typename Entry, typename Lookup>
+std::string ChooseEntry(std::optional<std::string_view> cell, Lookup lookup, std::string_view what,
+                        Entry& chosen) {
+  cell = Given(cell);
+  if (!cell) return {};
+  if (const auto entry = lookup(*cell)) {
+    chosen = *entry;
+    return {};
+  }
+  return Concat({"unknown ", what, " '", *cell, "'"});
+}
+
+// The unit belongs to the altitude it comes with: without one, both stay the defaults.
+std::string ChooseAltitude(const CsvRecord& row, const BatchColumns& columns,
+                           core::CalculationInputs& request) {
+  core::AltitudeUnit unit = request.altitudeUnit;
+  std::string failure =
+      ChooseEntry(Cell(row, columns.altitudeUnit), AltitudeUnitNamed, "altitude unit", unit);
+  if (const auto altitude = Given(Cell(row, columns.altitude))) {
+    request.altitude = *altitude;
+    request.altitudeUnit = unit;
+  }
+  return failure;
+}
+
+}  // namespace
+
+BatchColumns BatchColumns::FromHeader(const std::vector<std::string>& header) {
+  const HeaderIndex index(header);
+  BatchColumns columns;
+  columns.readings = ReadingColumns(index);
   columns.engine = index.Find("engine");
   columns.rpm = index.Find("rpm");
   columns.altitude = index.Find("altitude");
@@ -66,16 +134,27 @@ BatchColumns BatchColumns::FromHeader(const std::vector<std::string>& header) {
   columns.pressureUnit = index.Find("pressure_unit");
   columns.inputWidth = header.size();
   columns.outputHeader = header;
-  const auto placeOutput = [&](std::string_view name) {
-    if (const auto column = index.Find(name)) return *column;
-    columns.outputHeader.emplace_back(name);
-    return columns.outputHeader.size() - 1;
-  };
-  for (std::size_t face = 0; face < kResultNames.size(); ++face) {
-    columns.results[face] = placeOutput(kResultNames[face]);
-  }
-  columns.error = placeOutput(kErrorName);
+  PlaceOutputs(index, columns);
   return columns;
+}
+
+std::string RequestFromRow(const CsvRecord& row, const BatchColumns& columns,
+                           const core::CalculationInputs& defaults,
+                           core::CalculationInputs& request) {
+  std::string failure = ShapeFailure(row, columns);
+  if (!failure.empty()) return failure;
+  request = defaults;
+  for (std::size_t face = 0; face < request.readings.size(); ++face) {
+    request.readings[face] = *Cell(row, columns.readings[face]);
+  }
+  if (const auto rpm = Given(Cell(row, columns.rpm))) request.rpm = *rpm;
+  failure = ChooseEntry(Cell(row, columns.engine), EngineNamed, "engine", request.engine);
+  if (failure.empty()) {
+    failure = ChooseEntry(Cell(row, columns.pressureUnit), PressureUnitNamed, "pressure unit",
+                          request.pressureUnit);
+  }
+  if (failure.empty()) failure = ChooseAltitude(row, columns, request);
+  return failure;
 }
 
 }  // namespace orbelin::cli

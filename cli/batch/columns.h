@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/formats/csv.h"
+#include "core/calculation.h"
+
 namespace orbelin::cli {
 
 // Where a batch's header puts each input column, and where the results go: into columns of
@@ -27,5 +30,15 @@ struct BatchColumns {
   // Throws UsageError when a reading column is missing or a column of these names is there twice.
   static BatchColumns FromHeader(const std::vector<std::string>& header);
 };
+
+// Sets up a calculation from one batch row: a cell of an input column gives that input; a
+// column the header lacks, or an empty or blank cell other than a reading, takes the value of
+// `defaults`; an altitude-unit cell applies to the row's own altitude only. Returns what is wrong
+// with the row itself (empty when nothing is): a quoted field left open, more fields than the
+// header has, a name that is no selector entry. Fewer fields than the header has count as empty
+// cells.
+std::string RequestFromRow(const CsvRecord& row, const BatchColumns& columns,
+                           const core::CalculationInputs& defaults,
+                           core::CalculationInputs& request);
 
 }  // namespace orbelin::cli

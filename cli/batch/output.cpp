@@ -1,6 +1,6 @@
 #include "cli/batch/output.h"
 
-#include "cli/formats/csv_writer.h"
+#include "cli/formats/csv.h"
 #include "cli/formats/json.h"
 
 namespace orbelin::cli {

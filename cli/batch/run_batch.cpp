@@ -1,10 +1,9 @@
 #include "cli/batch/run_batch.h"
 
 #include "cli/batch/columns.h"
-#include "cli/batch/rows.h"
 #include "cli/calculation_answer.h"
 #include "cli/formats/csv.h"
-#include "cli/options/usage_error.h"
+#include "cli/options/argument_parser.h"
 
 namespace orbelin::cli {
 

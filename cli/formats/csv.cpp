@@ -145,4 +145,20 @@ void CsvReader::ReadUnquoted(std::string& field) {
   }
 }
 
+void AppendCsvField(std::string& out, std::string_view field, char delimiter) {
+  const bool quoted = std::any_of(field.begin(), field.end(), [delimiter](char c) {
+    return c == delimiter || c == '"' || c == '\n' || c == '\r';
+  });
+  if (!quoted) {
+    out.append(field);
+    return;
+  }
+  out += '"';
+  for (const char c : field) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
 }  // namespace orbelin::cli

@@ -6,7 +6,7 @@
 namespace orbelin::cli {
 
 // Appends a text as a JSON string: quotes, backslashes and control characters escaped, and
-// every byte that is not part of valid UTF-8 written as U+FFFD, so the line is valid JSON
+// every byte that does not belong to valid UTF-8 written as U+FFFD, so the line is valid JSON
 // whatever the input held.
 void AppendJsonString(std::string& out, std::string_view text);
 

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "cli/concat.h"
-#include "cli/options/usage_error.h"
 
 namespace orbelin::cli {
 
@@ -16,7 +15,7 @@ using Apply = void (*)(Invocation&, const std::string&);
 // Whether an option takes a value: never, always, or only attached as "--name=value".
 enum class Value { None, Required, Optional };
 
-struct OptionSpec {
+struct Option {
   std::string_view longName;
   char shortName;  // '\0' for none
   Value value;
@@ -41,7 +40,7 @@ char DelimiterNamed(const std::string& name) {
   throw UsageError(Concat({"invalid delimiter '", name, "' (use ',', ';' or 'tab')"}));
 }
 
-constexpr std::array<OptionSpec, 13> kOptions{{
+constexpr std::array<Option, 13> kOptions{{
     {"engine", 'e', Value::Required, [](Invocation& in, const std::string& v) { in.engine = v; }},
     {"rpm", 'r', Value::Required, [](Invocation& in, const std::string& v) { in.rpm = v; }},
     {"altitude", 'a', Value::Required,
@@ -69,10 +68,10 @@ constexpr std::array<OptionSpec, 13> kOptions{{
 }};
 
 // The option a long name names: itself, or the one option it is a prefix of.
-const OptionSpec& LongOption(std::string_view name) {
-  const OptionSpec* found = nullptr;
+const Option& LongOption(std::string_view name) {
+  const Option* found = nullptr;
   std::string candidates;
-  for (const OptionSpec& option : kOptions) {
+  for (const Option& option : kOptions) {
     if (option.longName == name) return option;
     if (!name.empty() && option.longName.starts_with(name)) {
       candidates += Concat({" '--", option.longName, "'"});
@@ -87,8 +86,8 @@ const OptionSpec& LongOption(std::string_view name) {
   return *found;
 }
 
-const OptionSpec& ShortOption(char name) {
-  for (const OptionSpec& option : kOptions) {
+const Option& ShortOption(char name) {
+  for (const Option& option : kOptions) {
     if (option.shortName != '\0' && option.shortName == name) return option;
   }
   throw UsageError(std::string("invalid option -- '") + name + "'");
@@ -118,7 +117,7 @@ class ArgumentReader {
  private:
   void ReadLong(std::string_view text) {
     const std::size_t equals = text.find('=');
-    const OptionSpec& option = LongOption(text.substr(0, equals));
+    const Option& option = LongOption(text.substr(0, equals));
     const std::string shownName = Concat({"--", option.longName});
     if (equals != std::string_view::npos) {
       if (option.value == Value::None) {
@@ -135,7 +134,7 @@ class ArgumentReader {
   // ever attached: "-bFILE" reads FILE, "-b FILE" reads FILE as an operand.
   void ReadShortGroup(std::string_view group) {
     for (std::size_t at = 0; at < group.size(); ++at) {
-      const OptionSpec& option = ShortOption(group[at]);
+      const Option& option = ShortOption(group[at]);
       if (option.value == Value::None) {
         option.apply(invocation_, std::string());
         continue;

@@ -1,11 +1,35 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
-
-#include "cli/options/invocation.h"
+#include <vector>
 
 namespace orbelin::cli {
+
+// A command line or a batch file that cannot be run as asked (exit code 2).
+class UsageError : public std::runtime_error {
+ public:
+  explicit UsageError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// In rising precedence: of several asked, the last one listed is done.
+enum class Mode { Calculate, Batch, ListUnits, ListEngines, Version, Help };
+
+// A command line taken apart: what to do, the operands and the option texts as given.
+struct Invocation {
+  Mode mode = Mode::Calculate;
+  std::vector<std::string> operands;  // the three readings, or the batch file
+  std::optional<std::string> engine;
+  std::optional<std::string> rpm;
+  std::optional<std::string> altitude;
+  std::optional<std::string> pressureUnit;
+  bool feet = false;
+  bool json = false;
+  std::optional<char> separator;  // decimal separator
+  std::optional<char> delimiter;  // batch field delimiter
+};
 
 // Reads GNU-style arguments (without the program name): long options, also as an unambiguous
 // prefix, with "--name=value" or "--name value"; short options, also grouped ("-fj") or with

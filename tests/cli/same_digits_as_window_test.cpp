@@ -11,7 +11,6 @@
 
 #include "cli/concat.h"
 #include "cli/formats/csv.h"
-#include "cli/formats/csv_writer.h"
 #include "core/calculation.h"
 #include "core/engine_models.h"
 #include "core/pressure_units.h"

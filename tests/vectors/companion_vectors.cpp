@@ -8,7 +8,7 @@
 
 #include "cli/command_line.h"
 #include "cli/concat.h"
-#include "cli/formats/csv_writer.h"
+#include "cli/formats/csv.h"
 #include "tests/support/splitmix64.h"
 
 namespace orbelin::cli::vectors {

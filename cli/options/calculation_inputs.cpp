@@ -1,9 +1,10 @@
-#include "cli/options/selector_entries.h"
+#include "cli/options/calculation_inputs.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 
+#include "cli/concat.h"
 #include "core/engine_models.h"
 #include "core/pressure_units.h"
 
@@ -79,6 +80,30 @@ std::optional<core::AltitudeUnit> AltitudeUnitNamed(std::string_view name) {
     if (SameIgnoringCase(name, entry.Label)) return entry.Unit;
   }
   return std::nullopt;
+}
+
+core::CalculationInputs RequestFromOptions(const Invocation& invocation) {
+  core::CalculationInputs request;
+  if (invocation.engine) {
+    const auto engine = EngineNamed(*invocation.engine);
+    if (!engine)
+      throw UsageError(Concat({"unknown engine '", *invocation.engine, "' (see --list-engines)"}));
+    request.engine = *engine;
+  }
+  if (invocation.pressureUnit) {
+    const auto unit = PressureUnitNamed(*invocation.pressureUnit);
+    if (!unit)
+      throw UsageError(
+          Concat({"unknown unit '", *invocation.pressureUnit, "' (see --list-units)"}));
+    request.pressureUnit = *unit;
+  }
+  if (invocation.rpm && !invocation.rpm->empty()) request.rpm = *invocation.rpm;
+  if (invocation.feet) {
+    request.altitudeUnit = core::AltitudeUnit::Feet;
+    request.altitude = core::kStartUpFeet;
+  }
+  if (invocation.altitude && !invocation.altitude->empty()) request.altitude = *invocation.altitude;
+  return request;
 }
 
 }  // namespace orbelin::cli
