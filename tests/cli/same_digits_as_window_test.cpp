@@ -139,7 +139,8 @@ std::vector<std::string> Arguments(const Case& test, char separator, int style) 
     arguments.push_back(UnitName(test.unit, style));
   }
   if (test.feet) arguments.push_back("--feet");
-  arguments.insert(arguments.end(), {"--rpm", test.rpm, "--altitude=" + test.altitude, "--"});
+  arguments.insert(arguments.end(),
+                   {"--rpm", test.rpm, Concat({"--altitude=", test.altitude}), "--"});
   arguments.insert(arguments.end(), test.readings.begin(), test.readings.end());
   return arguments;
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "cli/concat.h"
 #include "core/altitude_conversion.h"
 #include "core/calculation.h"
 #include "core/compensation.h"
@@ -77,7 +78,7 @@ Shown ThroughTheCalculation(const CalculationCase& in, bool feet) {
 
 void ExpectTheSame(const CalculationCase& in, int number) {
   for (const bool feet : {false, true}) {
-    SCOPED_TRACE(test::Join({"case ", std::to_string(number), feet ? " in feet" : " in meters"}));
+    SCOPED_TRACE(cli::Concat({"case ", std::to_string(number), feet ? " in feet" : " in meters"}));
     EXPECT_EQ(ThroughTheCalculation(in, feet), ThroughTheWindow(in, feet));
   }
 }

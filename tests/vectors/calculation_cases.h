@@ -4,22 +4,13 @@
 // generator so that every build and every test that takes them sees the same cases.
 
 #include <array>
-#include <initializer_list>
 #include <string>
-#include <string_view>
 
+#include "cli/concat.h"
 #include "core/calculation.h"
 #include "tests/support/splitmix64.h"
 
 namespace orbelin::test {
-
-// Pieces joined by appending: GCC 12 at -O3 misreads "literal" + std::string as an overlapping
-// copy.
-inline std::string Join(std::initializer_list<std::string_view> pieces) {
-  std::string joined;
-  for (const std::string_view piece : pieces) joined.append(piece);
-  return joined;
-}
 
 using Random = Splitmix64;
 
@@ -47,15 +38,15 @@ inline std::string AnyText(Random& random, char separator) {
       return text;
     }
     case 1:
-      return Join({DecimalText(random, random.Between(0, 99999), 25, separator), "E",
-                   std::to_string(random.Between(-4960, 4940))});
+      return cli::Concat({DecimalText(random, random.Between(0, 99999), 25, separator), "E",
+                          std::to_string(random.Between(-4960, 4940))});
     case 2:
-      return Join({random.Below(2) == 0 ? "-" : "",
-                   DecimalText(random, random.Between(0, 999), 4, separator), "E",
-                   std::to_string(random.Between(-330, 330))});
+      return cli::Concat({random.Below(2) == 0 ? "-" : "",
+                          DecimalText(random, random.Between(0, 999), 4, separator), "E",
+                          std::to_string(random.Between(-330, 330))});
     default:
-      return Join({random.Below(4) == 0 ? "-" : "",
-                   DecimalText(random, random.Between(0, 1000000), 6, separator)});
+      return cli::Concat({random.Below(4) == 0 ? "-" : "",
+                          DecimalText(random, random.Between(0, 1000000), 6, separator)});
   }
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/concat.h"
 #include "core/altitude_conversion.h"
 #include "core/calculation.h"
 #include "core/number_text.h"
@@ -26,11 +27,11 @@
 
 namespace {
 
+using orbelin::cli::Concat;
 using orbelin::numeric::Extended;
 using orbelin::test::AnyText;
 using orbelin::test::CalculationCase;
 using orbelin::test::ExtremeCase;
-using orbelin::test::Join;
 using orbelin::test::RealisticCase;
 
 using Random = orbelin::test::Splitmix64;
@@ -48,7 +49,7 @@ std::string Bits(double value) {
 }
 
 std::string Bits(Extended value) {
-  return Join({Hex(value.SignAndExponent(), 4), ":", Hex(value.Significand(), 16)});
+  return Concat({Hex(value.SignAndExponent(), 4), ":", Hex(value.Significand(), 16)});
 }
 
 class Printer {
@@ -62,14 +63,14 @@ class Printer {
 };
 
 std::string ResultTexts(const std::array<std::string, 3>& texts) {
-  return Join({texts[0], "|", texts[1], "|", texts[2]});
+  return Concat({texts[0], "|", texts[1], "|", texts[2]});
 }
 
 std::string StateBits(const orbelin::core::TCompensationState& state) {
-  return Join({Bits(state.Face1), " ", Bits(state.Face2), " ", Bits(state.Face3), " ",
-               Bits(state.Altitude), " ", Bits(state.AltitudeFactor), " ", Bits(state.Rpm), " ",
-               Bits(state.SpeedFactor), " ", Bits(state.Result1), " ", Bits(state.Result2), " ",
-               Bits(state.Result3)});
+  return Concat({Bits(state.Face1), " ", Bits(state.Face2), " ", Bits(state.Face3), " ",
+                 Bits(state.Altitude), " ", Bits(state.AltitudeFactor), " ", Bits(state.Rpm), " ",
+                 Bits(state.SpeedFactor), " ", Bits(state.Result1), " ", Bits(state.Result2), " ",
+                 Bits(state.Result3)});
 }
 
 // Runs an operation and names its failure instead of its result when it throws.
@@ -91,24 +92,24 @@ std::string Raised(const orbelin::core::CalculationFailure& failure) {
 void PrintCalculation(Printer& printer, const CalculationCase& in) {
   const orbelin::core::CalculationOutcome outcome = orbelin::core::Calculate(in.Inputs());
   std::array<std::string, 3> shown = outcome.results;
-  printer.Line(Join({"calc ",     std::string_view(&in.separator, 1),
-                     " [",        in.faces[0],
-                     "][",        in.faces[1],
-                     "][",        in.faces[2],
-                     "] m[",      in.meters,
-                     "] rpm[",    in.rpm,
-                     "] engine ", std::to_string(in.engine),
-                     " unit ",    std::to_string(in.unit),
-                     " -> ",      outcome.failure ? "! " + Raised(*outcome.failure) : "ok",
-                     " ",         ResultTexts(shown),
-                     " ",         StateBits(outcome.state)}));
+  printer.Line(Concat({"calc ",     std::string_view(&in.separator, 1),
+                       " [",        in.faces[0],
+                       "][",        in.faces[1],
+                       "][",        in.faces[2],
+                       "] m[",      in.meters,
+                       "] rpm[",    in.rpm,
+                       "] engine ", std::to_string(in.engine),
+                       " unit ",    std::to_string(in.unit),
+                       " -> ",      outcome.failure ? "! " + Raised(*outcome.failure) : "ok",
+                       " ",         ResultTexts(shown),
+                       " ",         StateBits(outcome.state)}));
   // The same results shown in every unit, the unit selector's "nothing" and one past the end too
   // (which leave the texts as they were).
   for (int unit = -1; unit <= 4; ++unit) {
     if (auto texts = orbelin::core::ResultTextsIn(outcome.state, unit, in.separator)) {
       shown = std::move(*texts);
     }
-    printer.Line(Join({"  unit ", std::to_string(unit), " ", ResultTexts(shown)}));
+    printer.Line(Concat({"  unit ", std::to_string(unit), " ", ResultTexts(shown)}));
   }
 }
 
@@ -123,13 +124,13 @@ void ExtremeCalculations(Printer& printer, Random& random, int count) {
 void AltitudePairs(Printer& printer, Random& random) {
   for (int whole = 0; whole <= 20000; ++whole) {
     const std::string text = std::to_string(whole);
-    printer.Line(Join({"alt ", text, " m->ft ", orbelin::core::MetersTextToFeetText(text, ','),
-                       " ft->m ", orbelin::core::FeetTextToMetersText(text, ',')}));
+    printer.Line(Concat({"alt ", text, " m->ft ", orbelin::core::MetersTextToFeetText(text, ','),
+                         " ft->m ", orbelin::core::FeetTextToMetersText(text, ',')}));
   }
   for (int i = 0; i < 10000; ++i) {
     const char separator = random.Below(2) == 0 ? ',' : '.';
     const std::string text = AnyText(random, separator);
-    printer.Line(Join(
+    printer.Line(Concat(
         {"alt ", std::string_view(&separator, 1), " [", text, "] m->ft ",
          Outcome([&] { return orbelin::core::MetersTextToFeetText(text, separator); }), " ft->m ",
          Outcome([&] { return orbelin::core::FeetTextToMetersText(text, separator); })}));
@@ -137,7 +138,7 @@ void AltitudePairs(Printer& printer, Random& random) {
 }
 
 std::string WrittenBothWays(Extended value, char separator) {
-  return Join(
+  return Concat(
       {"[", orbelin::core::FormatNumber(orbelin::core::kTwoDecimalsPattern, value, separator), "][",
        orbelin::core::FormatNumber(orbelin::core::kWholeNumberPattern, value, separator), "]"});
 }
@@ -148,9 +149,9 @@ void ParseAndWrite(Printer& printer, Random& random) {
     const std::string text = AnyText(random, separator);
     const std::string outcome = Outcome([&] {
       const Extended value = orbelin::core::ParseNumber(text, separator);
-      return Join({Bits(value), " ", WrittenBothWays(value, separator)});
+      return Concat({Bits(value), " ", WrittenBothWays(value, separator)});
     });
-    printer.Line(Join({"parse ", std::string_view(&separator, 1), " [", text, "] ", outcome}));
+    printer.Line(Concat({"parse ", std::string_view(&separator, 1), " [", text, "] ", outcome}));
   }
   // Values with random bits over the whole range, and next to the written patterns' ties.
   for (int i = 0; i < 15000; ++i) {
@@ -159,17 +160,17 @@ void ParseAndWrite(Printer& printer, Random& random) {
     const Extended value = Extended::FromBits(
         static_cast<std::uint16_t>(exponent == 0x7FFF || exponent == 0xFFFF ? 0x7FFE : exponent),
         random.Next() | (exponent % 0x8000 == 0 ? 0 : Extended::kIntegerBit));
-    printer.Line(Join({"write ", Bits(value), " ", WrittenBothWays(value, ',')}));
+    printer.Line(Concat({"write ", Bits(value), " ", WrittenBothWays(value, ',')}));
   }
   for (int i = 0; i < 15000; ++i) {
     const std::string tie =
-        Join({std::to_string(random.Between(0, 99999)), ",5", random.Below(2) == 0 ? "" : "E-2"});
+        Concat({std::to_string(random.Between(0, 99999)), ",5", random.Below(2) == 0 ? "" : "E-2"});
     const Extended value = orbelin::core::ParseNumber(tie, ',');
     for (const int units : {-1, 0, 1}) {
       const Extended near = Extended::FromBits(
           value.SignAndExponent(), value.Significand() + static_cast<std::uint64_t>(units));
       printer.Line(
-          Join({"tie ", tie, " ", std::to_string(units), " ", WrittenBothWays(near, '.')}));
+          Concat({"tie ", tie, " ", std::to_string(units), " ", WrittenBothWays(near, '.')}));
     }
   }
 }
