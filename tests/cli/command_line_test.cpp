@@ -31,7 +31,7 @@ const std::string kStartUpResults = "5,3 6,36 7,42\n";  // 5 6 7, start-up state
 
 const CommandCase kCommandCases[] = {
     // One calculation; the user's separator here is the comma.
-    {"IssueExample",
+    {"ReadmeExample",
      {"118", "121", "119", "--engine", "13B N/T 89-92", "--rpm", "250", "--altitude", "300",
       "--unit", "kPa"},
      0,

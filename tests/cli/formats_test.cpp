@@ -1,4 +1,5 @@
-// Reading CSV as spreadsheets write it.
+// The texts a batch is read from and written to: CSV as spreadsheets write it, fields written
+// back so that they read as they were, and JSON strings that stay valid whatever the cells hold.
 
 #include <gtest/gtest.h>
 
@@ -6,9 +7,12 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "cli/concat.h"
 #include "cli/formats/csv.h"
+#include "cli/formats/json.h"
 
 namespace orbelin::cli {
 namespace {
@@ -139,6 +143,97 @@ TEST(ReaderBlocks, FieldsAcrossBlockBoundariesAreWhole) {
   CsvReader reader(in, std::nullopt);
   EXPECT_EQ(ReadAll(reader), expected);
 }
+
+struct FieldCase {
+  const char* name;
+  std::string field;
+  char delimiter;
+  std::string written;
+};
+
+void PrintTo(const FieldCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const FieldCase kFieldCases[] = {
+    {"Plain", "118", ',', "118"},
+    {"Empty", "", ',', ""},
+    {"DecimalCommaInASemicolonFile", "5,3", ';', "5,3"},
+    {"DecimalCommaInACommaFile", "5,3", ',', "\"5,3\""},
+    {"OtherDelimitersAreNotQuoted", "a;b\tc", ',', "a;b\tc"},
+    {"TabInATabFile", "a\tb", '\t', "\"a\tb\""},
+    {"QuotesDoubled", "say \"5\"", ';', "\"say \"\"5\"\"\""},
+    {"LoneQuote", "\"", ',', "\"\"\"\""},
+    {"LineFeed", "5\n0", ',', "\"5\n0\""},
+    {"CarriageReturn", "5\r0", ';', "\"5\r0\""},
+    {"BlanksKeptUnquoted", " 7 ", ',', " 7 "},
+};
+
+class CsvField : public ::testing::TestWithParam<FieldCase> {};
+
+// Written after what is already there, and read back as the same field.
+TEST_P(CsvField, IsWrittenToReadBackAsItWas) {
+  const FieldCase& row = GetParam();
+  std::string line = "x";
+  line += row.delimiter;
+  AppendCsvField(line, row.field, row.delimiter);
+  EXPECT_EQ(line.substr(2), row.written);
+  std::istringstream in(line);
+  CsvReader reader(in, row.delimiter);
+  EXPECT_EQ(ReadAll(reader), (Records{{"x", row.field}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CsvField, ::testing::ValuesIn(kFieldCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+struct JsonCase {
+  const char* name;
+  std::string text;
+  std::string written;  // without the quotes around it
+};
+
+void PrintTo(const JsonCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+constexpr std::string_view kReplaced = "\xEF\xBF\xBD";  // U+FFFD
+
+const JsonCase kJsonCases[] = {
+    {"Plain", "5,3 kPa", "5,3 kPa"},
+    {"Empty", "", ""},
+    {"QuoteAndBackslash", "a\"b\\c", "a\\\"b\\\\c"},
+    {"ShortEscapes", "\n\r\t", "\\n\\r\\t"},
+    {"OtherControlsAsHex", std::string("\0\x01\x1F", 3), "\\u0000\\u0001\\u001f"},
+    {"DeleteIsNoControl", "\x7F", "\x7F"},
+    {"ValidSequencesKept",
+     "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xE0\xA0\x80 \xED\x9F\xBF \xF4\x8F\xBF\xBF",
+     "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xE0\xA0\x80 \xED\x9F\xBF \xF4\x8F\xBF\xBF"},
+    {"LoneContinuationByte", "a\x80z", Concat({"a", kReplaced, "z"})},
+    {"ByteThatLeadsNothing", "\xFF\xF5\xC1", Concat({kReplaced, kReplaced, kReplaced})},
+    {"OverlongTwoBytes", "\xC0\xAF", Concat({kReplaced, kReplaced})},
+    {"OverlongThreeBytes", "\xE0\x9F\xBF", Concat({kReplaced, kReplaced, kReplaced})},
+    {"OverlongFourBytes", "\xF0\x8F\xBF\xBF", Concat({kReplaced, kReplaced, kReplaced, kReplaced})},
+    {"Surrogate", "\xED\xA0\x80", Concat({kReplaced, kReplaced, kReplaced})},
+    {"AboveTheLastCodePoint", "\xF4\x90\x80\x80",
+     Concat({kReplaced, kReplaced, kReplaced, kReplaced})},
+    {"CutShortByTheEnd", "\xE2\x82", Concat({kReplaced, kReplaced})},
+    {"CutShortByAnAsciiByte",
+     "\xE2\x82"
+     "A",
+     Concat({kReplaced, kReplaced, "A"})},
+};
+
+class JsonString : public ::testing::TestWithParam<JsonCase> {};
+
+TEST_P(JsonString, IsEscapedAndValidUtf8) {
+  const JsonCase& row = GetParam();
+  std::string out = "{";
+  AppendJsonString(out, row.text);
+  EXPECT_EQ(out, Concat({"{\"", row.written, "\""}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JsonString, ::testing::ValuesIn(kJsonCases),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace orbelin::cli
