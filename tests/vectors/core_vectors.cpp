@@ -13,6 +13,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@
 #include "core/altitude_conversion.h"
 #include "core/calculation.h"
 #include "core/number_text.h"
+#include "core/verdict.h"
+#include "core/working.h"
 #include "tests/support/splitmix64.h"
 #include "tests/vectors/calculation_cases.h"
 #include "tests/vectors/companion_vectors.h"
@@ -175,6 +178,56 @@ void ParseAndWrite(Printer& printer, Random& random) {
   }
 }
 
+// The verdict and the working of realistic calculations, on every engine and unit, and against
+// the user's own limits, after everything else so that the lines above stay as they were.
+void PrintVerdict(Printer& printer, const CalculationCase& in,
+                  const std::optional<orbelin::core::Limits>& user) {
+  const orbelin::core::CalculationInputs inputs = in.Inputs();
+  const orbelin::core::CalculationOutcome outcome = orbelin::core::Calculate(inputs);
+  if (outcome.Failed()) return;
+  const orbelin::core::Verdict verdict =
+      orbelin::core::Judge(outcome.state, in.engine, in.unit, in.separator, user);
+  printer.Line(Concat({"verdict ",
+                       std::string_view(&in.separator, 1),
+                       " [",
+                       in.faces[0],
+                       "][",
+                       in.faces[1],
+                       "][",
+                       in.faces[2],
+                       "] m[",
+                       in.meters,
+                       "] rpm[",
+                       in.rpm,
+                       "] engine ",
+                       std::to_string(in.engine),
+                       " unit ",
+                       std::to_string(in.unit),
+                       user ? " user" : "",
+                       " -> ",
+                       verdict.headline,
+                       " {",
+                       verdict.source,
+                       "}"}));
+  for (const std::string& reason : verdict.reasons) printer.Line(Concat({"  reason ", reason}));
+  for (const std::string& line : orbelin::core::WorkingLines(inputs, outcome)) {
+    printer.Line(Concat({"  how ", line}));
+  }
+}
+
+void Verdicts(Printer& printer, Random& random, int count) {
+  for (int i = 0; i < count; ++i) {
+    const CalculationCase in = orbelin::test::RealisticCase(random);
+    std::optional<orbelin::core::Limits> user;
+    if (i % 4 == 3) {
+      const std::string minimum = std::to_string(random.Between(60, 900));
+      const std::string spread = std::to_string(random.Between(1, 150));
+      user = orbelin::core::UserLimits(minimum, spread, in.unit, in.separator);
+    }
+    PrintVerdict(printer, in, user);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -190,5 +243,7 @@ int main(int argc, char** argv) {
   ParseAndWrite(printer, random);
   orbelin::cli::vectors::PrintCompanionVectors(
       [&](const std::string& line) { printer.Line(line); });
+  Random verdictRandom(20261218);
+  Verdicts(printer, verdictRandom, 3000);
   return printer.Good() ? 0 : 1;
 }
