@@ -4,8 +4,8 @@
 # platforms and compared, the web page checked in headless Chromium against the native core,
 # the same tests under AddressSanitizer and UBSan, short fuzzing runs, the packaging metadata
 # checks, the Debian package built from debian/, checked by lintian and for hardening, installed
-# and started, the Windows program, and every package built twice from two clones and compared
-# byte for byte.
+# and started, the Windows program, the shipped files searched for build paths, and every
+# package built twice from two clones and compared byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -63,6 +63,10 @@ cmake --preset windows
 cmake --build --preset windows -j "$jobs"
 bash scripts/with-xvfb.sh bash packaging/windows/check-windows.sh build/windows \
   build/test/tests/display/send_wm_delete build/windows/screenshot-windows.png
+
+stage "Build paths: none in the shipped files, nor in the Windows Qt they link"
+bash packaging/check-build-paths.sh --plant build/deb/*.deb build/windows/dist/* \
+  "$ORBELIN_QT_WINDOWS_PREFIX/lib" "$ORBELIN_QT_WINDOWS_PREFIX/plugins"
 
 stage "Reproducible builds: .deb, orbelin.exe, installer and zip built twice and compared"
 JOBS="$jobs" bash scripts/check-reproducible.sh
