@@ -95,14 +95,23 @@ check_exploit_mitigations() {
   pass "orbelin.exe and orbelin-cli.exe have ASLR (high entropy) and DEP; the installer has DEP"
 }
 
-check_version_record() {
-  python3 "$here/read_version_record.py" "$program" >"$work/version.txt"
-  local expected
-  for expected in 'fixed 1.0.0.0 1.0.0.0' 'table 041004E4' 'translation 0410 1252' \
-    'FileVersion 1.0.0.0' 'ProductVersion 1.1.0.0'; do
-    grep -qxF "$expected" "$work/version.txt" || fail "version record lacks \"$expected\": $(cat "$work/version.txt")"
+# The version record of an executable holds each of the expected lines.
+expect_version_record() {
+  local file=$1 expected
+  shift
+  python3 "$here/read_version_record.py" "$file" >"$work/version.txt"
+  for expected in "$@"; do
+    grep -qxF "$expected" "$work/version.txt" ||
+      fail "$(basename "$file")'s version record lacks \"$expected\": $(cat "$work/version.txt")"
   done
-  pass "version record: $(tr '\n' ';' <"$work/version.txt")"
+  pass "$(basename "$file")'s version record: $(tr '\n' ';' <"$work/version.txt")"
+}
+
+check_version_record() {
+  expect_version_record "$program" 'fixed 1.0.0.0 1.0.0.0' 'table 041004E4' \
+    'translation 0410 1252' 'FileVersion 1.0.0.0' 'ProductVersion 1.1.0.0'
+  expect_version_record "$cli_program" 'fixed 1.1.0.0 1.1.0.0' 'table 041004E4' \
+    'translation 0410 1252' 'FileVersion 1.1.0.0' 'ProductVersion 1.1.0.0'
 }
 
 wait_for_window() {
