@@ -4,6 +4,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "cli/batch/run_batch.h"
 #include "cli/calculation_answer.h"
@@ -12,6 +15,7 @@
 #include "cli/options/argument_parser.h"
 #include "cli/options/calculation_inputs.h"
 #include "cli/options/help_text.h"
+#include "core/working.h"
 
 namespace orbelin::cli {
 
@@ -19,20 +23,49 @@ namespace {
 
 constexpr std::string_view kHint = "Try 'orbelin-cli --help' for more information.\n";
 
-void WriteResults(const CalculationAnswer& outcome, bool json, std::ostream& out) {
-  std::string line;
-  if (json) {
-    line += '{';
-    for (std::size_t face = 0; face < outcome.results.size(); ++face) {
-      if (face > 0) line += ',';
-      line += Concat({"\"result", std::to_string(face + 1), "\":"});
-      AppendJsonString(line, outcome.results[face]);
-    }
-    line += '}';
-  } else {
-    line = outcome.results[0] + ' ' + outcome.results[1] + ' ' + outcome.results[2];
+// One object: the results, then the verdict's fields and the working when they were asked for.
+std::string JsonAnswer(const CalculationAnswer& outcome, const std::vector<std::string>& working,
+                       bool explain) {
+  std::string line = "{";
+  for (std::size_t face = 0; face < outcome.results.size(); ++face) {
+    if (face > 0) line += ',';
+    line += Concat({"\"result", std::to_string(face + 1), "\":"});
+    AppendJsonString(line, outcome.results[face]);
   }
-  out << line << '\n';
+  if (outcome.verdict) {
+    line += ",\"verdict\":";
+    AppendJsonString(line, outcome.verdict->headline);
+    line += ",\"reasons\":";
+    AppendJsonStrings(line, outcome.verdict->reasons);
+    line += ",\"source\":";
+    if (outcome.verdict->source.empty()) {
+      line += "null";
+    } else {
+      AppendJsonString(line, outcome.verdict->source);
+    }
+  }
+  if (explain) {
+    line += ",\"working\":";
+    AppendJsonStrings(line, working);
+  }
+  line += "}\n";
+  return line;
+}
+
+// The results on one line; the verdict on the next, its headline, then each reason after
+// "; " and the limits' source in parentheses; then the working, a line each.
+std::string TextAnswer(const CalculationAnswer& outcome, const std::vector<std::string>& working) {
+  std::string text =
+      Concat({outcome.results[0], " ", outcome.results[1], " ", outcome.results[2], "\n"});
+  if (outcome.verdict) {
+    text += outcome.verdict->headline;
+    if (!outcome.verdict->reasons.empty()) text += "; ";
+    AppendJoinedReasons(text, *outcome.verdict);
+    if (!outcome.verdict->source.empty()) text += Concat({" (", outcome.verdict->source, ")"});
+    text += '\n';
+  }
+  for (const std::string& line : working) text += Concat({line, "\n"});
+  return text;
 }
 
 int CalculateOnce(const Invocation& invocation, Console& console) {
@@ -44,13 +77,24 @@ int CalculateOnce(const Invocation& invocation, Console& console) {
   core::CalculationInputs request = RequestFromOptions(invocation);
   for (std::size_t face = 0; face < 3; ++face) request.readings[face] = invocation.operands[face];
   request.separator = invocation.separator.value_or(console.userDecimalSeparator);
+  std::string refused;
+  const std::optional<core::Limits> userLimits =
+      UserLimitsOf(LimitTextsFromOptions(invocation), request.pressureUnit, request.separator,
+                   kLimitOptions, refused);
+  if (!refused.empty()) throw UsageError(refused);
+  const core::CalculationOutcome calculation = core::Calculate(request);
   CalculationAnswer outcome;
-  outcome.Take(core::Calculate(request));
+  outcome.Take(calculation);
   if (outcome.Failed()) {
     console.err << outcome.error << '\n';
     return kExitCalculationFailed;
   }
-  WriteResults(outcome, invocation.json, console.out);
+  if (invocation.verdict) outcome.Judge(request, calculation, userLimits);
+  std::vector<std::string> working;
+  if (invocation.explain) working = core::WorkingLines(request, calculation);
+  console.out << (invocation.json ? JsonAnswer(outcome, working, invocation.explain)
+                                  : TextAnswer(outcome, working));
+  if (invocation.failOnVerdict && outcome.VerdictFailed()) return kExitVerdictFailed;
   return kExitSuccess;
 }
 
@@ -61,11 +105,14 @@ BatchSummary RunBatchFrom(std::istream& in, const Invocation& invocation, Consol
   settings.userDecimalSeparator = console.userDecimalSeparator;
   settings.format = invocation.json ? BatchFormat::JsonLines : BatchFormat::Csv;
   settings.defaults = RequestFromOptions(invocation);
+  settings.verdict = invocation.verdict;
+  settings.limits = LimitTextsFromOptions(invocation);
   return RunBatch(in, console.out, settings);
 }
 
 // The batch file named on the command line, or standard input for none or "-".
 BatchSummary RunBatchOperand(const Invocation& invocation, Console& console) {
+  if (invocation.explain) throw UsageError("--explain applies to one calculation, not to --batch");
   if (invocation.operands.size() > 1) throw UsageError("--batch reads one file");
   if (invocation.operands.empty() || invocation.operands[0] == "-") {
     return RunBatchFrom(console.in, invocation, console);
@@ -86,11 +133,19 @@ int CalculateBatch(const Invocation& invocation, Console& console) {
     console.err << "orbelin-cli: the results could not be written\n";
     return kExitUsage;
   }
-  if (summary.failedRows == 0) return kExitSuccess;
-  console.err << "orbelin-cli: " << summary.failedRows << " of " << summary.rows
-              << " rows failed (the first is row " << summary.firstFailedRow
-              << "); see the error column\n";
-  return kExitCalculationFailed;
+  if (summary.failedRows > 0) {
+    console.err << "orbelin-cli: " << summary.failedRows << " of " << summary.rows
+                << " rows failed (the first is row " << summary.firstFailedRow
+                << "); see the error column\n";
+  }
+  const bool verdictFailed = invocation.failOnVerdict && summary.failedVerdicts > 0;
+  if (verdictFailed) {
+    console.err << "orbelin-cli: " << summary.failedVerdicts << " of " << summary.rows
+                << " rows failed their verdict (the first is row " << summary.firstFailedVerdictRow
+                << "); see the verdict column\n";
+  }
+  if (summary.failedRows > 0) return kExitCalculationFailed;
+  return verdictFailed ? kExitVerdictFailed : kExitSuccess;
 }
 
 int Run(const Invocation& invocation, Console& console) {

@@ -1,8 +1,9 @@
 // Any bytes as a command line or as a batch file for the command-line companion. The first
 // byte picks what: its low bit a command line (the rest split into arguments at NUL bytes) or a
 // batch (the rest is the file), its other bits the batch's options. Whatever comes in, the
-// companion must end with exit code 0, 1 or 2 and keep to what each means, and a batch must
-// answer every row it read: with three results, or with an error and none.
+// companion must end with exit code 0, 1, 2 or 3 and keep to what each means, and a batch must
+// answer every row it read: with three results, or with an error and none; judged, with a
+// verdict exactly when it has results.
 
 #include <cstddef>
 #include <cstdint>
@@ -46,10 +47,13 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// 3 comes only with --fail-on-verdict, after results and a failed verdict written out; one
+// calculation says nothing more on standard error.
 void CheckExitCode(const Run& run) {
-  Require(run.exitCode >= 0 && run.exitCode <= 2);
+  Require(run.exitCode >= 0 && run.exitCode <= 3);
   if (run.exitCode == 0) Require(run.err.empty());
-  if (run.exitCode != 0) Require(!run.err.empty());
+  if (run.exitCode == 1 || run.exitCode == 2) Require(!run.err.empty());
+  if (run.exitCode == 3) Require(run.out.find("fail: ") != std::string::npos);
   if (run.exitCode == 2)
     Require(EndsWith(run.err, "Try 'orbelin-cli --help' for more information.\n"));
 }
@@ -65,7 +69,7 @@ void CommandLine(const std::string& text) {
   }
   const Run run = RunCompanion(arguments, "");
   CheckExitCode(run);
-  if (run.exitCode != 0) Require(run.out.empty());
+  if (run.exitCode == 1 || run.exitCode == 2) Require(run.out.empty());
 }
 
 std::size_t RowsOf(const std::string& file, std::optional<char> delimiter) {
@@ -77,15 +81,19 @@ std::size_t RowsOf(const std::string& file, std::optional<char> delimiter) {
   return rows == 0 ? 0 : rows - 1;
 }
 
-// Every row written back has its results or its error, never both, never neither.
-void CheckCsvAnswers(const std::string& out, char delimiter, std::size_t rows, bool anyFailed) {
+// Every row written back has its results or its error, never both, never neither, and when
+// judged a verdict with its results. The exit code says whether a row failed and, with
+// --fail-on-verdict and none failed, whether a verdict did.
+void CheckCsvAnswers(const std::string& out, char delimiter, std::size_t rows, bool judged,
+                     int exitCode) {
   std::istringstream in(out);
   CsvReader reader(in, delimiter);
   CsvRecord record;
   Require(reader.Next(record));
-  const BatchColumns columns = BatchColumns::FromHeader(record.fields);
+  const BatchColumns columns = BatchColumns::FromHeader(record.fields, judged);
   std::size_t answered = 0;
   bool failed = false;
+  bool verdictFailed = false;
   while (reader.Next(record)) {
     ++answered;
     // A row longer than the header keeps its surplus cells after the last column, and fails.
@@ -95,10 +103,15 @@ void CheckCsvAnswers(const std::string& out, char delimiter, std::size_t rows, b
     for (const std::size_t result : columns.results) {
       Require(record.fields[result].empty() == hasError);
     }
+    if (judged) {
+      const std::string& verdict = record.fields[*columns.verdict];
+      Require(verdict.empty() == hasError);
+      verdictFailed = verdictFailed || verdict.starts_with("fail: ");
+    }
     failed = failed || hasError;
   }
   Require(answered == rows);
-  Require(failed == anyFailed);
+  Require(exitCode == (failed ? 1 : verdictFailed ? 3 : 0));
 }
 
 void Batch(std::uint8_t options, const std::string& file) {
@@ -113,6 +126,8 @@ void Batch(std::uint8_t options, const std::string& file) {
   }
   if ((options & 16) != 0) arguments.push_back((options & 32) != 0 ? "-s," : "-s.");
   if ((options & 64) != 0) arguments.insert(arguments.end(), {"--engine", "10", "-u", "kPa", "-f"});
+  const bool judged = (options & 128) != 0;
+  if (judged) arguments.insert(arguments.end(), {"--fail-on-verdict", "--max-spread=10"});
   const Run run = RunCompanion(arguments, file);
   CheckExitCode(run);
   if (run.exitCode == 2) {
@@ -127,7 +142,7 @@ void Batch(std::uint8_t options, const std::string& file) {
     for (const char c : run.out) lines += c == '\n' ? 1 : 0;
     Require(lines == rows);
   } else {
-    CheckCsvAnswers(run.out, used, rows, run.exitCode == 1);
+    CheckCsvAnswers(run.out, used, rows, judged, run.exitCode);
   }
 }
 

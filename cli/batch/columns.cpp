@@ -14,6 +14,7 @@ namespace {
 constexpr std::array<std::string_view, 3> kReadingNames{"reading1", "reading2", "reading3"};
 constexpr std::array<std::string_view, 3> kResultNames{"result1", "result2", "result3"};
 constexpr std::string_view kErrorName = "error";
+constexpr std::array<std::string_view, 2> kVerdictNames{"verdict", "reasons"};
 
 std::string Key(std::string_view name) {
   std::string key;
@@ -60,8 +61,9 @@ std::array<std::size_t, 3> ReadingColumns(const HeaderIndex& index) {
   return readings;
 }
 
-// The results and the error go into the columns of their names, else after the last column.
-void PlaceOutputs(const HeaderIndex& index, BatchColumns& columns) {
+// The results and the error, then the verdict, go into the columns of their names, else after
+// the last column.
+void PlaceOutputs(const HeaderIndex& index, bool verdict, BatchColumns& columns) {
   const auto place = [&](std::string_view name) {
     if (const auto column = index.Find(name)) return *column;
     columns.outputHeader.emplace_back(name);
@@ -71,6 +73,10 @@ void PlaceOutputs(const HeaderIndex& index, BatchColumns& columns) {
     columns.results[face] = place(kResultNames[face]);
   }
   columns.error = place(kErrorName);
+  if (verdict) {
+    columns.verdict = place(kVerdictNames[0]);
+    columns.reasons = place(kVerdictNames[1]);
+  }
 }
 
 std::optional<std::string_view> Cell(const CsvRecord& row, std::optional<std::size_t> column) {
@@ -123,7 +129,7 @@ std::string ChooseAltitude(const CsvRecord& row, const BatchColumns& columns,
 
 }  // namespace
 
-BatchColumns BatchColumns::FromHeader(const std::vector<std::string>& header) {
+BatchColumns BatchColumns::FromHeader(const std::vector<std::string>& header, bool verdict) {
   const HeaderIndex index(header);
   BatchColumns columns;
   columns.readings = ReadingColumns(index);
@@ -132,9 +138,13 @@ BatchColumns BatchColumns::FromHeader(const std::vector<std::string>& header) {
   columns.altitude = index.Find("altitude");
   columns.altitudeUnit = index.Find("altitude_unit");
   columns.pressureUnit = index.Find("pressure_unit");
+  if (verdict) {
+    columns.minimum = index.Find(kLimitColumns.minimum);
+    columns.chamberSpread = index.Find(kLimitColumns.chamberSpread);
+  }
   columns.inputWidth = header.size();
   columns.outputHeader = header;
-  PlaceOutputs(index, columns);
+  PlaceOutputs(index, verdict, columns);
   return columns;
 }
 
@@ -154,6 +164,17 @@ std::string RequestFromRow(const CsvRecord& row, const BatchColumns& columns,
                           request.pressureUnit);
   }
   if (failure.empty()) failure = ChooseAltitude(row, columns, request);
+  return failure;
+}
+
+std::string LimitsFromRow(const CsvRecord& row, const BatchColumns& columns, LimitTexts options,
+                          const core::CalculationInputs& request,
+                          std::optional<core::Limits>& limits) {
+  LimitTexts texts = options;
+  if (const auto minimum = Given(Cell(row, columns.minimum))) texts.minimum = *minimum;
+  if (const auto spread = Given(Cell(row, columns.chamberSpread))) texts.chamberSpread = *spread;
+  std::string failure;
+  limits = UserLimitsOf(texts, request.pressureUnit, request.separator, kLimitColumns, failure);
   return failure;
 }
 

@@ -7,14 +7,18 @@
 #include <vector>
 
 #include "cli/formats/csv.h"
+#include "cli/options/calculation_inputs.h"
 #include "core/calculation.h"
+#include "core/verdict.h"
 
 namespace orbelin::cli {
 
 // Where a batch's header puts each input column, and where the results go: into columns of
 // those names if the header already has them (a batch written by this program read again),
 // else into columns appended after the last one. Names are matched without regard to case,
-// blanks, '_' and '-': "Reading 1", "reading_1" and "READING1" are one column.
+// blanks, '_' and '-': "Reading 1", "reading_1" and "READING1" are one column. The user's
+// limits (min, max_spread) and the verdict's columns (verdict, reasons, after the error) are
+// looked for only when the verdict is asked for; otherwise they are columns like any other.
 struct BatchColumns {
   std::array<std::size_t, 3> readings{};
   std::optional<std::size_t> engine;
@@ -22,13 +26,17 @@ struct BatchColumns {
   std::optional<std::size_t> altitude;
   std::optional<std::size_t> altitudeUnit;
   std::optional<std::size_t> pressureUnit;
+  std::optional<std::size_t> minimum;
+  std::optional<std::size_t> chamberSpread;
   std::array<std::size_t, 3> results{};
   std::size_t error = 0;
+  std::optional<std::size_t> verdict;
+  std::optional<std::size_t> reasons;
   std::size_t inputWidth = 0;  // fields of the header as read
   std::vector<std::string> outputHeader;
 
   // Throws UsageError when a reading column is missing or a column of these names is there twice.
-  static BatchColumns FromHeader(const std::vector<std::string>& header);
+  static BatchColumns FromHeader(const std::vector<std::string>& header, bool verdict);
 };
 
 // Sets up a calculation from one batch row: a cell of an input column gives that input; a
@@ -40,5 +48,13 @@ struct BatchColumns {
 std::string RequestFromRow(const CsvRecord& row, const BatchColumns& columns,
                            const core::CalculationInputs& defaults,
                            core::CalculationInputs& request);
+
+// The user's limits for one row, in the row's unit and with its separator: a min or max_spread
+// cell gives that figure; a column the header lacks, or a blank cell, takes the option's text
+// in `options`. None when neither gives a figure, so that the published limits apply. Returns
+// what is wrong with a cell the core refuses (empty when nothing is).
+std::string LimitsFromRow(const CsvRecord& row, const BatchColumns& columns, LimitTexts options,
+                          const core::CalculationInputs& request,
+                          std::optional<core::Limits>& limits);
 
 }  // namespace orbelin::cli

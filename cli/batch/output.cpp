@@ -59,10 +59,16 @@ std::string_view BatchOutput::CellOf(const CsvRecord& row, const CalculationAnsw
     if (column == columns_.results[face]) return outcome.results[face];
   }
   if (column == columns_.error) return outcome.error;
+  if (column == columns_.verdict) {
+    return outcome.verdict ? std::string_view(outcome.verdict->headline) : std::string_view();
+  }
+  if (column == columns_.reasons) return reasons_;
   return column < row.fields.size() ? std::string_view(row.fields[column]) : std::string_view();
 }
 
 void BatchOutput::CsvRow(const CsvRecord& row, const CalculationAnswer& outcome) {
+  reasons_.clear();
+  if (outcome.verdict) AppendJoinedReasons(reasons_, *outcome.verdict);
   for (std::size_t column = 0; column < columns_.outputHeader.size(); ++column) {
     if (column > 0) pending_ += delimiter_;
     AppendCsvField(pending_, CellOf(row, outcome, column), delimiter_);
@@ -81,6 +87,10 @@ void BatchOutput::JsonRow(const CsvRecord& row, const CalculationAnswer& outcome
     if (column > 0) pending_ += ',';
     AppendJsonString(pending_, columns_.outputHeader[column]);
     pending_ += ':';
+    if (column == columns_.verdict || column == columns_.reasons) {
+      JsonVerdict(outcome, column);
+      continue;
+    }
     const bool isError = column == columns_.error;
     const bool isResult = column == columns_.results[0] || column == columns_.results[1] ||
                           column == columns_.results[2];
@@ -92,6 +102,17 @@ void BatchOutput::JsonRow(const CsvRecord& row, const CalculationAnswer& outcome
   }
   JsonExtra(row);
   pending_ += "}\n";
+}
+
+// The headline, or the reasons as an array; null without a verdict.
+void BatchOutput::JsonVerdict(const CalculationAnswer& outcome, std::size_t column) {
+  if (!outcome.verdict) {
+    pending_ += "null";
+  } else if (column == columns_.verdict) {
+    AppendJsonString(pending_, outcome.verdict->headline);
+  } else {
+    AppendJsonStrings(pending_, outcome.verdict->reasons);
+  }
 }
 
 // The cells beyond the header's width, which have no name to go by.

@@ -15,9 +15,11 @@ namespace orbelin::cli {
 enum class BatchFormat { Csv, JsonLines };
 
 // Writes a batch's header and rows to a stream through a large buffer. A row comes back with
-// its cells as read, and the results and error put into their columns. Fewer cells than the
-// header has are filled with empty ones; cells beyond the header's width are kept, after the
-// last column in CSV and as the array "extra" in JSON, so that nothing the user gave is lost.
+// its cells as read, the results and error put into their columns and, when asked for, the
+// verdict into its own: the headline, and the reasons joined by "; " (in JSON an array); empty
+// (null) for a row without results. Fewer cells than the header has are filled with empty ones;
+// cells beyond the header's width are kept, after the last column in CSV and as the array
+// "extra" in JSON, so that nothing the user gave is lost.
 class BatchOutput {
  public:
   BatchOutput(std::ostream& out, BatchFormat format, const BatchColumns& columns,
@@ -37,6 +39,7 @@ class BatchOutput {
   void CsvRow(const CsvRecord& row, const CalculationAnswer& outcome);
   void JsonRow(const CsvRecord& row, const CalculationAnswer& outcome);
   void JsonExtra(const CsvRecord& row);
+  void JsonVerdict(const CalculationAnswer& outcome, std::size_t column);
 
   std::ostream& out_;
   BatchFormat format_;
@@ -45,6 +48,7 @@ class BatchOutput {
   std::string_view lineEnd_;
   bool byteOrderMark_;
   std::string pending_;
+  std::string reasons_;  // the row's reasons on one line, for CSV
 };
 
 }  // namespace orbelin::cli

@@ -23,26 +23,38 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchSettings& 
   CsvReader reader(in, settings.delimiter);
   CsvRecord record;
   if (!reader.Next(record)) throw UsageError("the batch has no header line");
-  const BatchColumns columns = BatchColumns::FromHeader(record.fields);
+  const BatchColumns columns = BatchColumns::FromHeader(record.fields, settings.verdict);
+  core::CalculationInputs defaults = settings.defaults;
+  defaults.separator = DecimalSeparatorOf(settings, reader.Delimiter());
+  std::string refused;
+  UserLimitsOf(settings.limits, defaults.pressureUnit, defaults.separator, kLimitOptions, refused);
+  if (!refused.empty()) throw UsageError(refused);
   BatchOutput output(out, settings.format, columns, reader);
   output.Header();
 
-  core::CalculationInputs defaults = settings.defaults;
-  defaults.separator = DecimalSeparatorOf(settings, reader.Delimiter());
   core::CalculationInputs request;
   core::CalculationOutcome calculation;
+  std::optional<core::Limits> userLimits;
   CalculationAnswer outcome;
   BatchSummary summary;
   while (reader.Next(record)) {
     ++summary.rows;
     outcome.error = RequestFromRow(record, columns, defaults, request);
+    if (outcome.error.empty() && settings.verdict) {
+      outcome.error = LimitsFromRow(record, columns, settings.limits, request, userLimits);
+    }
     if (outcome.error.empty()) {
       core::Calculate(request, calculation);
       outcome.Take(calculation);
+      if (settings.verdict) outcome.Judge(request, calculation, userLimits);
     } else {
       for (std::string& result : outcome.results) result.clear();
+      outcome.verdict.reset();
     }
     if (outcome.Failed() && summary.failedRows++ == 0) summary.firstFailedRow = summary.rows + 1;
+    if (outcome.VerdictFailed() && summary.failedVerdicts++ == 0) {
+      summary.firstFailedVerdictRow = summary.rows + 1;
+    }
     output.Row(record, outcome);
   }
   summary.written = output.Flush();

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "cli/batch/output.h"
+#include "cli/options/calculation_inputs.h"
 #include "core/calculation.h"
 
 namespace orbelin::cli {
@@ -16,17 +17,22 @@ struct BatchSettings {
   char userDecimalSeparator = '.';       // for tab-separated files
   BatchFormat format = BatchFormat::Csv;
   core::CalculationInputs defaults;  // for the columns a file lacks
+  bool verdict = false;              // judge every row that gives results
+  LimitTexts limits;                 // the options' limits, for blank min and max_spread cells
 };
 
 struct BatchSummary {
   std::size_t rows = 0;
   std::size_t failedRows = 0;
   std::size_t firstFailedRow = 0;  // counted as a spreadsheet does: the header is row 1
-  bool written = true;             // false if the output could not be written
+  std::size_t failedVerdicts = 0;
+  std::size_t firstFailedVerdictRow = 0;
+  bool written = true;  // false if the output could not be written
 };
 
 // Reads a batch with its header, calculates every row and writes each back with its results
-// or its failure. Throws UsageError for an input with no header or no reading columns.
+// (and their verdict, when asked for) or its failure. Throws UsageError for an input with no
+// header or no reading columns, and for an option's limit that the core refuses.
 BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchSettings& settings);
 
 }  // namespace orbelin::cli

@@ -75,4 +75,13 @@ void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
 }
 
+void AppendJsonStrings(std::string& out, std::span<const std::string> texts) {
+  out += '[';
+  for (std::size_t at = 0; at < texts.size(); ++at) {
+    if (at > 0) out += ',';
+    AppendJsonString(out, texts[at]);
+  }
+  out += ']';
+}
+
 }  // namespace orbelin::cli

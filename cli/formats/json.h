@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -9,5 +10,7 @@ namespace orbelin::cli {
 // every byte that does not belong to valid UTF-8 written as U+FFFD, so the line is valid JSON
 // whatever the input held.
 void AppendJsonString(std::string& out, std::string_view text);
+// Appends texts as a JSON array of such strings.
+void AppendJsonStrings(std::string& out, std::span<const std::string> texts);
 
 }  // namespace orbelin::cli

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "cli/concat.h"
 
@@ -15,11 +16,15 @@ using Apply = void (*)(Invocation&, const std::string&);
 // Whether an option takes a value: never, always, or only attached as "--name=value".
 enum class Value { None, Required, Optional };
 
+// Options of the first release keep the prefixes they answered to when later ones came.
+enum class Release { First, Later };
+
 struct Option {
   std::string_view longName;
   char shortName;  // '\0' for none
   Value value;
   Apply apply;
+  Release release;
 };
 
 // Later modes win over earlier ones: --help asked anywhere is answered alone.
@@ -40,50 +45,78 @@ char DelimiterNamed(const std::string& name) {
   throw UsageError(Concat({"invalid delimiter '", name, "' (use ',', ';' or 'tab')"}));
 }
 
-constexpr std::array<Option, 13> kOptions{{
-    {"engine", 'e', Value::Required, [](Invocation& in, const std::string& v) { in.engine = v; }},
-    {"rpm", 'r', Value::Required, [](Invocation& in, const std::string& v) { in.rpm = v; }},
+constexpr std::array<Option, 18> kOptions{{
+    {"engine", 'e', Value::Required, [](Invocation& in, const std::string& v) { in.engine = v; },
+     Release::First},
+    {"rpm", 'r', Value::Required, [](Invocation& in, const std::string& v) { in.rpm = v; },
+     Release::First},
     {"altitude", 'a', Value::Required,
-     [](Invocation& in, const std::string& v) { in.altitude = v; }},
-    {"feet", 'f', Value::None, [](Invocation& in, const std::string&) { in.feet = true; }},
+     [](Invocation& in, const std::string& v) { in.altitude = v; }, Release::First},
+    {"feet", 'f', Value::None, [](Invocation& in, const std::string&) { in.feet = true; },
+     Release::First},
     {"unit", 'u', Value::Required,
-     [](Invocation& in, const std::string& v) { in.pressureUnit = v; }},
+     [](Invocation& in, const std::string& v) { in.pressureUnit = v; }, Release::First},
     {"separator", 's', Value::Required,
-     [](Invocation& in, const std::string& v) { in.separator = DecimalSeparatorNamed(v); }},
+     [](Invocation& in, const std::string& v) { in.separator = DecimalSeparatorNamed(v); },
+     Release::First},
     {"batch", 'b', Value::Optional,
      [](Invocation& in, const std::string& file) {
        Ask(in, Mode::Batch);
        if (!file.empty()) in.operands.push_back(file);
-     }},
-    {"json", 'j', Value::None, [](Invocation& in, const std::string&) { in.json = true; }},
+     },
+     Release::First},
+    {"json", 'j', Value::None, [](Invocation& in, const std::string&) { in.json = true; },
+     Release::First},
     {"delimiter", 'd', Value::Required,
-     [](Invocation& in, const std::string& v) { in.delimiter = DelimiterNamed(v); }},
+     [](Invocation& in, const std::string& v) { in.delimiter = DelimiterNamed(v); },
+     Release::First},
+    {"verdict", '\0', Value::None, [](Invocation& in, const std::string&) { in.verdict = true; },
+     Release::Later},
+    {"min", '\0', Value::Required,
+     [](Invocation& in, const std::string& v) {
+       in.verdict = true;
+       in.minimum = v;
+     },
+     Release::Later},
+    {"max-spread", '\0', Value::Required,
+     [](Invocation& in, const std::string& v) {
+       in.verdict = true;
+       in.chamberSpread = v;
+     },
+     Release::Later},
+    {"fail-on-verdict", '\0', Value::None,
+     [](Invocation& in, const std::string&) { in.verdict = in.failOnVerdict = true; },
+     Release::Later},
+    {"explain", '\0', Value::None, [](Invocation& in, const std::string&) { in.explain = true; },
+     Release::Later},
     {"list-engines", '\0', Value::None,
-     [](Invocation& in, const std::string&) { Ask(in, Mode::ListEngines); }},
+     [](Invocation& in, const std::string&) { Ask(in, Mode::ListEngines); }, Release::First},
     {"list-units", '\0', Value::None,
-     [](Invocation& in, const std::string&) { Ask(in, Mode::ListUnits); }},
+     [](Invocation& in, const std::string&) { Ask(in, Mode::ListUnits); }, Release::First},
     {"version", 'V', Value::None,
-     [](Invocation& in, const std::string&) { Ask(in, Mode::Version); }},
-    {"help", 'h', Value::None, [](Invocation& in, const std::string&) { Ask(in, Mode::Help); }},
+     [](Invocation& in, const std::string&) { Ask(in, Mode::Version); }, Release::First},
+    {"help", 'h', Value::None, [](Invocation& in, const std::string&) { Ask(in, Mode::Help); },
+     Release::First},
 }};
 
-// The option a long name names: itself, or the one option it is a prefix of.
+// The option a long name names: itself, the one option it is a prefix of, or the one option of
+// the first release among several ("--f" is still --feet, "--ver" still --version).
 const Option& LongOption(std::string_view name) {
-  const Option* found = nullptr;
-  std::string candidates;
+  std::vector<const Option*> candidates;
   for (const Option& option : kOptions) {
     if (option.longName == name) return option;
-    if (!name.empty() && option.longName.starts_with(name)) {
-      candidates += Concat({" '--", option.longName, "'"});
-      found = &option;
-    }
+    if (!name.empty() && option.longName.starts_with(name)) candidates.push_back(&option);
   }
   const std::string shownName = Concat({"'--", name, "'"});
-  if (found == nullptr) throw UsageError(Concat({"unrecognized option ", shownName}));
-  if (candidates.size() > found->longName.size() + 5) {
-    throw UsageError(Concat({"option ", shownName, " is ambiguous; possibilities:", candidates}));
+  if (candidates.empty()) throw UsageError(Concat({"unrecognized option ", shownName}));
+  if (candidates.size() == 1) return *candidates.front();
+  const auto first = [](const Option* option) { return option->release == Release::First; };
+  if (std::count_if(candidates.begin(), candidates.end(), first) == 1) {
+    return **std::find_if(candidates.begin(), candidates.end(), first);
   }
-  return *found;
+  std::string listed;
+  for (const Option* option : candidates) listed += Concat({" '--", option->longName, "'"});
+  throw UsageError(Concat({"option ", shownName, " is ambiguous; possibilities:", listed}));
 }
 
 const Option& ShortOption(char name) {

@@ -29,12 +29,19 @@ struct Invocation {
   bool json = false;
   std::optional<char> separator;  // decimal separator
   std::optional<char> delimiter;  // batch field delimiter
+  // The verdict: asked for itself, or by --min, --max-spread or --fail-on-verdict.
+  bool verdict = false;
+  bool failOnVerdict = false;
+  bool explain = false;
+  std::optional<std::string> minimum;  // the user's limits, as typed
+  std::optional<std::string> chamberSpread;
 };
 
 // Reads GNU-style arguments (without the program name): long options, also as an unambiguous
-// prefix, with "--name=value" or "--name value"; short options, also grouped ("-fj") or with
-// an attached value ("-e7"; an optional value only so: "-bFILE"); options before and after
-// operands; "--" ends the options; a lone "-" is an operand. Throws UsageError.
+// prefix (a prefix that an option of the first release shares with later ones names the older
+// option, as it always did), with "--name=value" or "--name value"; short options, also grouped
+// ("-fj") or with an attached value ("-e7"; an optional value only so: "-bFILE"); options before
+// and after operands; "--" ends the options; a lone "-" is an operand. Throws UsageError.
 Invocation ParseArguments(std::span<const std::string> arguments);
 
 }  // namespace orbelin::cli

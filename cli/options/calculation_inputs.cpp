@@ -6,6 +6,7 @@
 
 #include "cli/concat.h"
 #include "core/engine_models.h"
+#include "core/failures.h"
 #include "core/pressure_units.h"
 
 namespace orbelin::cli {
@@ -64,6 +65,16 @@ constexpr std::array<AltitudeUnitName, 10> kAltitudeUnitNames{{
     {"2", core::AltitudeUnit::Feet},
 }};
 
+// Whether the core refuses the minimum's text when it is read alone.
+bool MinimumRefused(std::string_view minimum, int unit, char separator) {
+  try {
+    core::UserLimits(minimum, {}, unit, separator);
+    return false;
+  } catch (const core::ConversionFailure&) {
+    return true;
+  }
+}
+
 }  // namespace
 
 std::optional<int> EngineNamed(std::string_view name) {
@@ -104,6 +115,28 @@ core::CalculationInputs RequestFromOptions(const Invocation& invocation) {
   }
   if (invocation.altitude && !invocation.altitude->empty()) request.altitude = *invocation.altitude;
   return request;
+}
+
+std::optional<core::Limits> UserLimitsOf(LimitTexts texts, int unit, char separator,
+                                         const LimitNames& names, std::string& failure) {
+  failure.clear();
+  if (texts.minimum.empty() && texts.chamberSpread.empty()) return std::nullopt;
+  try {
+    return core::UserLimits(texts.minimum, texts.chamberSpread, unit, separator);
+  } catch (const core::ConversionFailure& refused) {
+    const bool minimum = MinimumRefused(texts.minimum, unit, separator);
+    failure = Concat({minimum ? names.minimum : names.chamberSpread, ": ", refused.Message(),
+                      " (a figure with at most two decimals after '",
+                      std::string_view(&separator, 1), "')"});
+    return std::nullopt;
+  }
+}
+
+LimitTexts LimitTextsFromOptions(const Invocation& invocation) {
+  LimitTexts texts;
+  if (invocation.minimum) texts.minimum = *invocation.minimum;
+  if (invocation.chamberSpread) texts.chamberSpread = *invocation.chamberSpread;
+  return texts;
 }
 
 }  // namespace orbelin::cli

@@ -45,6 +45,16 @@ Numbers are read and written with the decimal separator of your regional setting
   -d, --delimiter=DELIM    field delimiter of the batch: ',', ';' or 'tab' (default: found
                              from the header; ';' files use the decimal comma, ',' files
                              the decimal point)
+      --verdict            judge the results against the engine's published limits (or
+                             yours): a second line with the verdict, its reasons and the
+                             source of the limits
+      --min=FIGURE         your own minimum for each face (a face at it or below fails),
+                             in the unit of the results; implies --verdict
+      --max-spread=FIGURE  your own largest difference between the faces, in the unit of
+                             the results; implies --verdict
+      --fail-on-verdict    exit with status 3 when a verdict fails; implies --verdict
+      --explain            show how the results were worked out, a line each, after them
+                             (one calculation only, not --batch)
       --list-engines       list the engine entries
       --list-units         list the result units
   -h, --help               show this help and exit
@@ -52,15 +62,32 @@ Numbers are read and written with the decimal separator of your regional setting
 
 Batch columns (names in any case, blanks, '_' and '-' ignored): reading1, reading2,
 reading3, and optionally engine, rpm, altitude, altitude_unit (meters or feet),
-pressure_unit. A missing column, or an empty cell other than a reading, takes the value of
-the options above. Use '--' before a reading that starts with '-'.
+pressure_unit, and with the verdict min and max_spread. A missing column, or an empty cell
+other than a reading, takes the value of the options above. Use '--' before a reading that
+starts with '-'.
+
+The verdict compares the corrected readings with the figures the engine's maker published,
+or with your own limits; it is not a diagnosis. Your limits take the place of all the
+published ones (--max-spread alone checks no minimum); they are written with the results'
+separator and at most two decimals, and an empty one gives none. The verdict line is the
+verdict, then each reason after "; ", then the source of the limits in parentheses:
+  fail: at the minimum or less: overhaul; face 1: 85,00 PSI, at the minimum 85,00; ...
+  ...; face 3: 91,11 PSI, 6,11 above the minimum 85,00 (1985 workshop manual ...)
+An engine without published limits, and no limits of your own, gives "no published limit".
+With --json the object gets "verdict", "reasons" (an array) and "source" (null for none),
+and "working" (an array) with --explain. A batch gets the columns verdict and reasons (the
+reasons joined by "; "), left empty for a row without results.
 
 Exit status: 0 if every calculation gave results, 1 if one failed (its message, the one the
 window shows, goes to standard error, or into the error column of a batch), 2 if the command
-line or the batch file could not be used.
+line or the batch file could not be used, 3 with --fail-on-verdict if every calculation gave
+results and a verdict failed. 2 comes before 1, and 1 before 3: a batch with a row that gave
+no results ends with 1 even when another row's verdict failed.
 
 Examples:
   orbelin-cli 118 121 119 --engine "13B N/T 89-92" --rpm 250 --altitude 300 --unit kPa
+  orbelin-cli 88 84 86 --engine "12A 83-85" --verdict --explain
+  orbelin-cli --batch tests.csv --min 90 --max-spread 10 > results.csv
   orbelin-cli --batch tests.csv > results.csv
 )";
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a built or installed orbelin-cli as a user would: on a spreadsheet's CSV (';', decimal
 # comma, byte order mark, CRLF) and a script's CSV (',', decimal point, LF), each compared byte
-# for byte with the rows it must write back, and on one command line.
+# for byte with the rows it must write back, and on one command line with and without a verdict.
 # Usage: check_batches.sh PROGRAM [RUNNER...]   (e.g. check_batches.sh orbelin-cli.exe wine)
 set -euo pipefail
 data=$(cd "$(dirname "$0")/data" && pwd)
@@ -29,4 +29,13 @@ done
 line=$("${runner[@]}" "$program" 118 121 119 --engine "13B N/T 89-92" --rpm 250 --altitude 300 \
   --unit kPa --separator , | tr -d '\r')
 [[ $line == '858,6 880,46 865,91' ]] || fail "one calculation printed \"$line\""
-echo "PASS: $program${runner:+ under ${runner[*]}}: both CSV dialects and one calculation"
+
+# A face at the published minimum fails, and --fail-on-verdict says so with exit code 3.
+status=0
+"${runner[@]}" "$program" 80,23 84 86 --engine "12A 83-85" --separator , --fail-on-verdict \
+  >"$work/verdict.txt" 2>"$work/verdict.err" || status=$?
+[[ $status == 3 ]] || fail "a failed verdict: exit code $status, expected 3"
+verdict=$(sed -n 2p "$work/verdict.txt" | tr -d '\r')
+[[ $verdict == 'fail: at the minimum or less: overhaul; face 1: 85,00 PSI, at the minimum 85,00;'* ]] ||
+  fail "a failed verdict printed \"$verdict\""
+echo "PASS: $program${runner:+ under ${runner[*]}}: both CSV dialects, one calculation and its verdict"

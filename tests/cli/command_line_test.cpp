@@ -59,6 +59,13 @@ const CommandCase kCommandCases[] = {
      kStartUpResults,
      ""},
     {"FeetWithoutAltitudeIsTheStartUpAltitude", {"--feet", "5", "6", "7"}, 0, kStartUpResults, ""},
+    // Options that came later take no prefix that named an option before them.
+    {"PrefixesOfTheFirstOptionsKeepTheirMeaning",
+     {"--f", "--e", "7", "118", "121", "119", "--u=2"},
+     0,
+     "858,6 880,46 865,91\n",
+     ""},
+    {"VersionByItsShortestPrefix", {"--ver"}, 0, "orbelin-cli 1.1.0\n", ""},
     {"DoubleDashLetsAReadingStartWithMinus", {"--", "-5", "6", "7"}, 0, "-5,3 6,36 7,42\n", ""},
     {"OptionValueMayStartWithMinus", {"--rpm", "-50", "5", "6", "7"}, 0, "42,97 51,56 60,15\n", ""},
     {"SeparatorOverridesTheUsers", {"-s.", "5.5", "6", "7"}, 0, "5.83 6.36 7.42\n", ""},
