@@ -156,12 +156,52 @@ void BatchLines(const std::function<void(const std::string&)>& line, Random& ran
   }
 }
 
+// The verdict, the user's limits and the working: a face at the 12A 83-85's published 85 PSI
+// and a hundredth either side, a spread at a limit of the user's and a hundredth over, engines
+// with nothing published, and a batch with limits in its cells.
+void VerdictLines(const std::function<void(const std::string&)>& line) {
+  const std::vector<std::vector<std::string>> fixed = {
+      {"80,23", "84", "86", "-e2", "--verdict"},
+      {"80,22", "84", "86", "-e2", "--fail-on-verdict", "--explain"},
+      {"80,24", "84", "86", "-e2", "-u", "kPa", "--verdict", "--json"},
+      {"90", "95", "100", "-e2", "--max-spread=10,59"},
+      {"90", "95", "100", "-e2", "--max-spread=10,58", "--min", "90", "--fail-on-verdict"},
+      {"118", "121", "119", "-e7", "-u2", "--min=858,6", "--explain", "--json"},
+      {"90", "95", "100", "-e1", "--verdict"},
+      {"90", "95", "100", "--verdict", "--explain", "-f", "-a", "2500"},
+      {"1E20", "95", "100", "-e2", "--fail-on-verdict"},
+      {"--min=8x", "5", "6", "7"},
+      {"-b", "--explain"},
+  };
+  for (const auto& arguments : fixed) {
+    std::string joined;
+    for (const std::string& argument : arguments) joined += Concat({"[", argument, "]"});
+    line(Concat({"cli args ", joined, " -> ", Run(arguments, "", ',')}));
+  }
+  const std::string csv =
+      "reading1;reading2;reading3;engine;pressure_unit;min;max_spread\r\n"
+      "80,23;84;86;2;;;\r\n"
+      "80,22;84;86;2;kPa;;\r\n"
+      "80,24;84;86;2;;;\r\n"
+      "90;95;100;2;;;10,59\r\n"
+      "90;95;100;2;;;10,58\r\n"
+      "118;121;119;7;2;858,6;\r\n"
+      "90;95;100;1;;;\r\n"
+      "90;95;100;1;;95,35;20\r\n"
+      "5;x;7;2;;;\r\n"
+      "90;95;100;2;;9,9,9;\r\n";
+  line(Concat({"cli batch ; verdict csv -> ", Run({"--batch", "--verdict"}, csv, '.')}));
+  line(Concat({"cli batch ; verdict json -> ",
+               Run({"--batch", "--json", "--fail-on-verdict", "--max-spread=20"}, csv, '.')}));
+}
+
 }  // namespace
 
 void PrintCompanionVectors(const std::function<void(const std::string&)>& line) {
   Random random(20261216);
   ArgumentLines(line, random);
   BatchLines(line, random);
+  VerdictLines(line);
 }
 
 }  // namespace orbelin::cli::vectors
