@@ -8,6 +8,7 @@
 
 #include "core/engine_models.h"
 #include "core/pressure_units.h"
+#include "core/verdict.h"
 #include "web/page_altitude.h"
 #include "web/page_calculator.h"
 
@@ -17,6 +18,7 @@ using orbelin::core::CalculationInputs;
 using orbelin::web::AltitudeOutcome;
 using orbelin::web::PageCalculator;
 using orbelin::web::PageOutcome;
+using orbelin::web::UserLimitTexts;
 
 std::string answer;
 
@@ -61,6 +63,33 @@ CalculationInputs InputsOf(const std::vector<std::string_view>& lines) {
   return inputs;
 }
 
+// After the cranking speed, the user's minimum and spread as typed in the limits form.
+UserLimitTexts LimitsOf(const std::vector<std::string_view>& lines) {
+  return {lines.at(8), lines.at(9)};
+}
+
+std::string_view StandingName(orbelin::core::Standing standing) {
+  switch (standing) {
+    case orbelin::core::Standing::Pass:
+      return "pass";
+    case orbelin::core::Standing::Fail:
+      return "fail";
+    case orbelin::core::Standing::NotJudged:
+      return "not judged";
+    case orbelin::core::Standing::NoPublishedLimit:
+      return "no published limit";
+  }
+  return "";
+}
+
+// A list as its count, then its lines.
+void AppendList(std::vector<std::string_view>& lines, std::string& count,
+                const std::vector<std::string>& list) {
+  count = std::to_string(list.size());
+  lines.push_back(count);
+  lines.insert(lines.end(), list.begin(), list.end());
+}
+
 PageCalculator& Calculator() {
   static PageCalculator calculator;
   return calculator;
@@ -87,12 +116,36 @@ const char* orbelin_units() {
   return Answer(labels);
 }
 
-// "current" or "stale", the three results, then the refused input ("reading1", "reading2",
-// "reading3", "rpm", "altitude"; empty for an arithmetic fault) and the message.
+// The request as InputsOf and LimitsOf read it. The answer, one line each:
+//   "current" or "stale", the three results, the refused input ("reading1", "reading2",
+//   "reading3", "rpm", "altitude"; empty for an arithmetic fault) and the message;
+//   the messages for the user's minimum and spread (empty when the text can be read);
+//   the verdict's standing ("pass", "fail", "not judged", "no published limit"; empty when the
+//   calculation failed: no verdict then), its headline and its source (empty when there is no
+//   limit);
+//   the number of reasons, then the reasons;
+//   the number of working lines, then the working lines (none when the calculation failed).
 const char* orbelin_calculate(const char* request) {
-  const PageOutcome outcome = Calculator().Calculate(InputsOf(Lines(request)));
-  return Answer({outcome.current ? "current" : "stale", outcome.results[0], outcome.results[1],
-                 outcome.results[2], outcome.refusedInput, outcome.message});
+  const std::vector<std::string_view> lines = Lines(request);
+  const PageOutcome outcome = Calculator().Calculate(InputsOf(lines), LimitsOf(lines));
+  std::vector<std::string_view> shown{outcome.current ? "current" : "stale",
+                                      outcome.results[0],
+                                      outcome.results[1],
+                                      outcome.results[2],
+                                      outcome.refusedInput,
+                                      outcome.message,
+                                      outcome.minimumMessage,
+                                      outcome.chamberSpreadMessage};
+  const orbelin::core::Verdict none;
+  const orbelin::core::Verdict& verdict = outcome.verdict ? *outcome.verdict : none;
+  shown.push_back(outcome.verdict ? StandingName(verdict.standing) : "");
+  shown.push_back(verdict.headline);
+  shown.push_back(verdict.source);
+  std::string reasonCount;
+  std::string workingCount;
+  AppendList(shown, reasonCount, verdict.reasons);
+  AppendList(shown, workingCount, outcome.working);
+  return Answer(shown);
 }
 
 // "converted" and the other field's text, or "failed" and the message.

@@ -4,10 +4,14 @@
 // what earlier cases left in them.
 //
 // A case: separator, engine row, unit row, altitude mode (meters or feet), the three readings,
-// the altitude typed into the editable altitude field and the cranking speed, tab-separated.
+// the altitude typed into the editable altitude field, the cranking speed and the user's
+// minimum and spread, tab-separated.
 // The answer: the ratio shown, the meters and feet fields, the three results ("-" each when
 // they are not current), "stale" or "current", then the message next to each of the three
-// readings, the cranking speed, meters and feet, and the message of an arithmetic fault.
+// readings, the cranking speed, meters and feet, and the message of an arithmetic fault; the
+// messages next to the user's minimum and spread; the verdict's standing ("none" when the
+// results are not current, and every verdict text empty then), headline, reasons and source,
+// and the working lines, each list joined with " | ".
 //
 // Usage: page_expectations < cases > expected
 
@@ -16,12 +20,15 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/altitude_conversion.h"
 #include "core/calculation.h"
 #include "core/engine_models.h"
 #include "core/failures.h"
+#include "core/verdict.h"
+#include "core/working.h"
 
 namespace {
 
@@ -33,6 +40,8 @@ struct Case {
   std::array<std::string, 3> faces;
   std::string altitude;
   std::string rpm;
+  std::string minimum;
+  std::string spread;
 };
 
 std::vector<std::string> Split(const std::string& line) {
@@ -55,6 +64,8 @@ Case CaseOf(const std::string& line) {
   c.faces = {parts.at(4), parts.at(5), parts.at(6)};
   c.altitude = parts.at(7);
   c.rpm = parts.at(8);
+  c.minimum = parts.at(9);
+  c.spread = parts.at(10);
   return c;
 }
 
@@ -107,7 +118,61 @@ struct Calculation {
   std::optional<std::array<std::string, 3>> results;
   std::string refusedField;  // face1, face2, face3, meters or rpm
   std::string message;
+  std::string minimumMessage;
+  std::string spreadMessage;
+  std::optional<orbelin::core::Verdict> verdict;
+  std::vector<std::string> working;
 };
+
+// Each limit read alone, so that its message goes under its own field.
+std::string LimitMessage(const std::string& minimum, const std::string& spread, const Case& c) {
+  try {
+    orbelin::core::UserLimits(minimum, spread, c.unit, c.separator);
+  } catch (const orbelin::core::ConversionFailure& failure) {
+    return orbelin::core::ErrorReportText(failure);
+  }
+  return "";
+}
+
+// The user's limits judge in place of the published ones when both texts can be read and one
+// is given.
+std::optional<orbelin::core::Limits> UserLimits(const Case& c, Calculation& outcome) {
+  outcome.minimumMessage = LimitMessage(c.minimum, "", c);
+  outcome.spreadMessage = LimitMessage("", c.spread, c);
+  if ((c.minimum.empty() && c.spread.empty()) || !outcome.minimumMessage.empty() ||
+      !outcome.spreadMessage.empty()) {
+    return std::nullopt;
+  }
+  return orbelin::core::UserLimits(c.minimum, c.spread, c.unit, c.separator);
+}
+
+std::string StandingName(orbelin::core::Standing standing) {
+  switch (standing) {
+    case orbelin::core::Standing::Pass:
+      return "pass";
+    case orbelin::core::Standing::Fail:
+      return "fail";
+    case orbelin::core::Standing::NotJudged:
+      return "not judged";
+    case orbelin::core::Standing::NoPublishedLimit:
+      return "no published limit";
+  }
+  return "";
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string joined;
+  for (const std::string& line : lines) joined += (joined.empty() ? "" : " | ") + line;
+  return joined;
+}
+
+// The verdict as the page shows it on current results: nothing on results that are not.
+std::vector<std::string> VerdictShown(const Calculation& calculation, bool stale) {
+  if (stale) return {"none", "", "", "", ""};
+  const orbelin::core::Verdict& verdict = *calculation.verdict;
+  return {StandingName(verdict.standing), verdict.headline, Joined(verdict.reasons), verdict.source,
+          Joined(calculation.working)};
+}
 
 // The page's field of each input the core can refuse: the calculation reads the meters field in
 // either altitude mode.
@@ -138,8 +203,11 @@ Calculation Calculate(const Case& c, const std::string& meters) {
   inputs.separator = c.separator;
   const orbelin::core::CalculationOutcome calculated = orbelin::core::Calculate(inputs);
   Calculation outcome;
+  const std::optional<orbelin::core::Limits> limits = UserLimits(c, outcome);
   if (!calculated.failure) {
     outcome.results = calculated.results;
+    outcome.verdict = orbelin::core::Judge(calculated.state, c.engine, c.unit, c.separator, limits);
+    outcome.working = orbelin::core::WorkingLines(inputs, calculated);
   } else {
     outcome.message = calculated.failure->message;
     if (calculated.failure->input) outcome.refusedField = PageFieldOf(*calculated.failure->input);
@@ -176,6 +244,9 @@ int main() {
       shown.push_back(messages[name]);
     }
     shown.push_back(fault);
+    shown.push_back(calculation.minimumMessage);
+    shown.push_back(calculation.spreadMessage);
+    for (std::string& text : VerdictShown(calculation, stale)) shown.push_back(std::move(text));
     for (std::size_t i = 0; i < shown.size(); ++i) std::cout << (i ? "\t" : "") << shown[i];
     std::cout << '\n';
   }

@@ -1,8 +1,9 @@
 // The page in a real browser: a table of cases and a few hundred random ones typed like a user
-// (key by key, both separators, every engine and unit, meters and feet) must show exactly what
-// the native core gives (page_expectations); the key rules and refills of the window; a reload
-// without network; a core that cannot be fetched; no accessibility violations in light and dark
-// themes at phone and desktop widths; and two screenshots.
+// (key by key, both separators, every engine and unit, meters and feet, the user's limits) must
+// show exactly what the native core gives (page_expectations), the verdict and its working
+// included; the key rules and refills of the window; the verdict's sign, colour and disclosure;
+// a reload without network; a core that cannot be fetched; no accessibility violations in light
+// and dark themes at phone and desktop widths; and the screenshots.
 //
 // Usage: node page_test.mjs SITE_FOLDER PAGE_EXPECTATIONS_PROGRAM OUTPUT_FOLDER
 import { execFileSync } from "node:child_process";
@@ -58,22 +59,39 @@ function randomAltitude(random, feetMode) {
   return roll < 0.8 ? String(random.below(4000)) : decimalText(random, 3000, ",", 2);
 }
 
-function randomCase(random, sessionSeparator) {
+// Mostly none; else figures around the results' size, at times one the core cannot read.
+function randomLimit(random, separator, whole) {
+  const roll = random.next();
+  if (roll < 0.3) return "";
+  if (roll < 0.85) return decimalText(random, whole, separator, 2);
+  return random.pick(["abc", `1${separator}234`, `5${separator === "," ? "." : ","}5`, "1e2", separator]);
+}
+
+// The limits come from a generator of their own, so that the rest of each case stays as it was.
+function randomCase(random, limitsRandom, sessionSeparator) {
   const separator = random.next() < 0.85 ? sessionSeparator : (sessionSeparator === "," ? "." : ",");
   const feetMode = random.next() < 0.4;
+  const limited = limitsRandom.next() < 0.25;
   return {
     separator, engine: random.below(10), unit: random.below(4), feetMode,
     faces: [0, 1, 2].map(() => randomReading(random, separator)),
     altitude: randomAltitude(random, feetMode),
     rpm: String(random.pick([random.below(1000), 100 + random.below(300), 250])),
+    minimum: limited ? randomLimit(limitsRandom, separator, 300) : "",
+    spread: limited ? randomLimit(limitsRandom, separator, 60) : "",
   };
 }
 
 // Cases worked out by hand in the window: the start, every engine law, every unit, feet, and
-// texts the window refuses or cannot calculate.
+// texts the window refuses or cannot calculate; then verdicts on the published limits in kPa
+// (row 9, 13B Ren 04-on) and in PSI (row 1, 12A 83-85), and on the user's limits.
 function tableCases(separator) {
   const five = `5${separator}0`;
-  const base = { separator, engine: 0, unit: 0, feetMode: false, faces: [five, five, five], altitude: "300", rpm: "250" };
+  const other = separator === "," ? "." : ",";
+  const base = { separator, engine: 0, unit: 0, feetMode: false, faces: [five, five, five], altitude: "300", rpm: "250",
+    minimum: "", spread: "" };
+  const ren = { ...base, engine: 9, altitude: "0" };
+  const early = { ...base, engine: 1, altitude: "0" };
   return [
     base,
     { ...base, faces: ["5", "6", "7"] },
@@ -97,11 +115,27 @@ function tableCases(separator) {
     { ...base, faces: [` 12${separator}5 `, `-${separator}`, separator] },
     { ...base, rpm: "0", engine: 9 },
     { ...base, rpm: "99999999999999999999", unit: 3 },
+    { ...ren, faces: ["110", "112", "115"], unit: 1 },
+    { ...ren, faces: ["110", "112", "115"] },
+    { ...ren, faces: ["90", "112", "115"], unit: 2 },
+    { ...ren, faces: ["100", "130", "112"], unit: 1, separator: other },
+    { ...ren, faces: ["1e300", "100", "100"] },
+    { ...ren, faces: ["110", "11x", "115"], unit: 1 },
+    { ...early, faces: ["80", "90", "95"] },
+    { ...early, faces: ["85", "90", "95"], unit: 3, rpm: "300" },
+    { ...base, faces: ["90", "95", "100"], minimum: `90${separator}5`, spread: "10" },
+    { ...base, faces: ["90", "95", "100"], unit: 1, minimum: "600", spread: "" },
+    { ...base, faces: ["90", "95", "100"], unit: 1, minimum: "", spread: `60${separator}25` },
+    { ...ren, faces: ["110", "112", "115"], unit: 1, minimum: "800", spread: "150" },
+    { ...ren, faces: ["110", "112", "115"], unit: 1, minimum: "9x", spread: `1${separator}234` },
+    { ...early, faces: ["90", "95", "100"], minimum: "85", spread: `5${other}5` },
+    { ...base, faces: ["", "95", "100"], minimum: "abc", spread: "10" },
   ];
 }
 
 function caseLine(c) {
-  return [c.separator, c.engine, c.unit, c.feetMode ? "feet" : "meters", ...c.faces, c.altitude, c.rpm].join("\t");
+  return [c.separator, c.engine, c.unit, c.feetMode ? "feet" : "meters", ...c.faces, c.altitude, c.rpm, c.minimum,
+    c.spread].join("\t");
 }
 
 function expectedLines(cases) {
@@ -125,6 +159,9 @@ async function enterCase(page, c) {
   await typeInto(page, c.feetMode ? "feet" : "meters", c.altitude);
   await typeInto(page, "rpm", c.rpm);
   for (const [face, text] of c.faces.entries()) await typeInto(page, `face${face + 1}`, text);
+  for (const [id, text] of [["limit-minimum", c.minimum], ["limit-spread", c.spread]]) {
+    if (await page.inputValue(`#${id}`) !== text) await typeInto(page, id, text);
+  }
 }
 
 function shownLine(page) {
@@ -133,8 +170,16 @@ function shownLine(page) {
     const stale = $("results").classList.contains("stale");
     const results = [1, 2, 3].map((face) => (stale ? "-" : $(`result${face}`).value));
     const messages = ["face1", "face2", "face3", "rpm", "meters", "feet"].map((name) => $(`${name}-message`).textContent);
+    const lines = (id) => [...$(id).children].map((item) => item.textContent).join(" | ");
+    const shown = !$("verdict-area").hidden;
+    const verdict = shown
+      ? [$("verdict").dataset.standing, $("verdict-headline").textContent, lines("verdict-reasons"),
+        $("verdict-source-line").hidden ? "" : $("verdict-source").textContent,
+        $("working").hidden ? "" : lines("working-lines")]
+      : ["none", "", "", "", ""];
     return [$("ratio").value, $("meters").value, $("feet").value, ...results, stale ? "stale" : "current",
-      ...messages, $("fault-message").textContent].join("\t");
+      ...messages, $("fault-message").textContent, $("limit-minimum-message").textContent,
+      $("limit-spread-message").textContent, ...verdict].join("\t");
   });
 }
 
@@ -144,8 +189,9 @@ async function compareSession(browser, url, locale, separator, seed) {
   check(await page.isChecked(separator === "," ? "#separator-comma" : "#separator-point"),
     `${locale}: starts with the separator ${separator}`);
   const random = randomNumbers(seed);
+  const limitsRandom = randomNumbers(seed + 1000);
   const cases = [...tableCases(separator)];
-  for (let i = 0; i < RANDOM_CASES_PER_SESSION; ++i) cases.push(randomCase(random, separator));
+  for (let i = 0; i < RANDOM_CASES_PER_SESSION; ++i) cases.push(randomCase(random, limitsRandom, separator));
   const expected = expectedLines(cases);
   for (const [i, c] of cases.entries()) {
     await enterCase(page, c);
@@ -253,6 +299,38 @@ async function checkStaleResults(browser, url) {
   await context.close();
 }
 
+// The verdict is said in words with a sign beside them as well as in its colour, and plainly
+// where there is no limit; its working waits behind "How"; the limits form names the results'
+// unit.
+async function checkVerdictShown(browser, url) {
+  const { context, page } = await openPage(browser, url, { locale: "it-IT" });
+  const look = () => page.evaluate(() => {
+    const $ = (id) => document.getElementById(id);
+    return { sign: $("verdict-icon").textContent, headline: $("verdict-headline").textContent,
+      colour: getComputedStyle($("verdict-headline")).color };
+  });
+  const plain = await look();
+  check(plain.headline === "no published limit" && plain.sign === "" && await page.isVisible("#verdict-headline")
+    && await page.isHidden("#verdict-source-line"), `no published limit is shown plainly: ${JSON.stringify(plain)}`);
+  await page.selectOption("#engine", { index: 9 });
+  for (const [face, text] of ["130", "131", "132"].entries()) await typeInto(page, `face${face + 1}`, text);
+  const pass = await look();
+  check(pass.headline === "pass" && pass.sign === "✓" && pass.colour !== plain.colour, `a pass has its sign and colour: ${JSON.stringify(pass)}`);
+  await typeInto(page, "face2", "90");
+  const fail = await look();
+  check(fail.headline.startsWith("fail") && fail.sign === "✗" && ![plain.colour, pass.colour].includes(fail.colour),
+    `a failure has its sign and colour: ${JSON.stringify(fail)}`);
+  check(await page.isVisible("#verdict-source") && await page.isVisible("#verdict-reasons li"), "the reasons and the source are shown");
+  check(await page.textContent("#working summary") === "How" && !(await page.isVisible("#working-lines li")), "the working starts closed");
+  await page.click("#working summary");
+  check((await page.textContent("#working-lines li")).startsWith("compression ratio factor x"), "How opens on the working");
+  await page.selectOption("#unit", { index: 1 });
+  check(await page.textContent("#limits-unit") === "kPa", "the limits are asked in the results' unit");
+  await typeInto(page, "face2", "9x");
+  check(await page.isHidden("#verdict-area"), "results that are not current have no verdict");
+  await context.close();
+}
+
 // A reading pasted a million characters long is cut where the window's fields stop taking text
 // (32,767 characters), is refused with the window's message, and the page goes on calculating.
 async function checkLongPaste(browser, url) {
@@ -297,8 +375,10 @@ async function checkAccessibility(browser, url) {
     for (const viewport of [{ width: 360, height: 740 }, { width: 1280, height: 800 }]) {
       const { context, page } = await openPage(browser, url, { locale: "en-US", colorScheme, viewport });
       await page.addScriptTag({ path: axe });
-      for (const state of ["start", "refused"]) {
+      for (const state of ["start", "refused", "failed", "passed"]) {
         if (state === "refused") await typeInto(page, "face2", "5,0x");
+        if (state === "failed") await showVerdict(page, ["130", "90", "131"], "9x");
+        if (state === "passed") await showVerdict(page, ["130", "131", "132"], "");
         const violations = await page.evaluate(async () => (await window.axe.run()).violations
           .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
         check(violations.length === 0, `axe, ${colorScheme} ${viewport.width} px, ${state}: ${violations.join("; ")}`);
@@ -308,6 +388,14 @@ async function checkAccessibility(browser, url) {
   }
 }
 
+// Row 9's verdict on the readings, with a minimum of the user's and the working open.
+async function showVerdict(page, faces, minimum) {
+  await page.selectOption("#engine", { index: 9 });
+  for (const [face, text] of faces.entries()) await typeInto(page, `face${face + 1}`, text);
+  await typeInto(page, "limit-minimum", minimum);
+  if (!(await page.evaluate(() => document.getElementById("working").open))) await page.click("#working summary");
+}
+
 async function saveScreenshots(browser, url) {
   for (const [name, viewport] of [["phone", { width: 360, height: 740 }], ["desktop", { width: 1280, height: 800 }]]) {
     for (const colorScheme of ["light", "dark"]) {
@@ -315,6 +403,8 @@ async function saveScreenshots(browser, url) {
       await page.screenshot({ path: path.join(output, `web-${name}-${colorScheme}.png`) });
       await typeInto(page, "face2", "5.0");
       await page.screenshot({ path: path.join(output, `web-${name}-${colorScheme}-refused.png`) });
+      await showVerdict(page, ["130", "90", "131"], "");
+      await page.screenshot({ path: path.join(output, `web-${name}-${colorScheme}-verdict.png`), fullPage: true });
       await context.close();
     }
   }
@@ -338,6 +428,7 @@ try {
   await timed("altitude messages", () => checkAltitudeMessages(browser, server.url));
   await timed("stale results", () => checkStaleResults(browser, server.url));
   await timed("long paste", () => checkLongPaste(browser, server.url));
+  await timed("verdict shown", () => checkVerdictShown(browser, server.url));
   await timed("core missing", () => checkCoreMissing(browser, server.url));
   await timed("offline", () => checkOffline(browser, site));
   await timed("accessibility", () => checkAccessibility(browser, server.url));

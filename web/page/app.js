@@ -16,11 +16,15 @@ const KEY_RULES = {
 const FIELD_OF_INPUT = { reading1: "face1", reading2: "face2", reading3: "face3", altitude: "meters", rpm: "rpm" };
 const MESSAGE_FIELDS = ["face1", "face2", "face3", "rpm", "meters", "feet"];
 const SEPARATOR_KEY = "orbelin.separator";
+// The verdict's standing as the core names it, shown by a sign beside its words as well as by
+// its colour.
+const STANDING_SIGN = { pass: "✓", fail: "✗", "not judged": "?", "no published limit": "" };
 
 const $ = (id) => document.getElementById(id);
 const field = Object.fromEntries([...MESSAGE_FIELDS, "engine", "unit", "altitudeUnit"].map(
   (name) => [name, $(name === "altitudeUnit" ? "altitude-unit" : name)]));
 const results = [$("result1"), $("result2"), $("result3")];
+const limitFields = { minimum: $("limit-minimum"), spread: $("limit-spread") };
 
 // Per field: a refused key, a failed altitude conversion, the calculation's refusal.
 const messages = { key: {}, conversion: {}, calculation: {} };
@@ -72,14 +76,60 @@ function convertAltitude(from) {
 
 function calculate() {
   const request = [separator, field.engine.selectedIndex, field.unit.selectedIndex,
-    field.face1.value, field.face2.value, field.face3.value, field.meters.value, field.rpm.value];
-  const [state, first, second, third, input, message] =
-    call("orbelin_calculate", ["string"], [request.join("\n")]).split("\n");
+    field.face1.value, field.face2.value, field.face3.value, field.meters.value, field.rpm.value,
+    limitFields.minimum.value, limitFields.spread.value];
+  const answer = call("orbelin_calculate", ["string"], [request.join("\n")]).split("\n");
+  const [state, first, second, third, input, message, minimumMessage, spreadMessage] = answer;
   [first, second, third].forEach((text, face) => { results[face].value = text; });
   messages.calculation = {};
   if (state !== "current" && input) messages.calculation[FIELD_OF_INPUT[input]] = message;
   $("fault-message").textContent = state !== "current" && !input ? message : "";
+  showLimitMessages({ minimum: minimumMessage, spread: spreadMessage });
+  showVerdict(answer.slice(8));
   showMessages();
+}
+
+// A list of the core's answer: its count, then its lines.
+function listAt(lines, at) {
+  return lines.slice(at + 1, at + 1 + Number(lines[at]));
+}
+
+function fillList(list, lines) {
+  list.replaceChildren(...lines.map((line) => {
+    const item = document.createElement("li");
+    item.textContent = line;
+    return item;
+  }));
+}
+
+function setText(element, text) {
+  if (element.textContent !== text) element.textContent = text;
+}
+
+// The standing, headline and source, the reasons, the working: none after a failure.
+function showVerdict(lines) {
+  const [standing, headline, source] = lines;
+  const reasons = listAt(lines, 3);
+  const working = listAt(lines, 4 + reasons.length);
+  $("verdict").dataset.standing = standing;
+  setText($("verdict-icon"), STANDING_SIGN[standing] ?? "");
+  setText($("verdict-headline"), headline);
+  fillList($("verdict-reasons"), reasons);
+  setText($("verdict-source"), source);
+  $("verdict-source-line").hidden = source === "";
+  fillList($("working-lines"), working);
+  $("working").hidden = working.length === 0;
+}
+
+function showLimitMessages(limitMessages) {
+  for (const [name, text] of Object.entries(limitMessages)) {
+    $(`${limitFields[name].id}-message`).textContent = text;
+    limitFields[name].setAttribute("aria-invalid", text ? "true" : "false");
+  }
+}
+
+function showLimitsUnit() {
+  $("limits-unit").textContent = field.unit.selectedOptions[0]?.text ?? "";
 }
 
 function showMessages() {
@@ -91,6 +141,8 @@ function showMessages() {
     field[name].setAttribute("aria-invalid", failure ? "true" : "false");
   }
   $("results").classList.toggle("stale", anyFailure);
+  // A verdict only on results that are current.
+  $("verdict-area").hidden = anyFailure || $("verdict").dataset.standing === "";
   $("stale-note").textContent = anyFailure
     ? "Not current: the results of the last inputs that could be calculated." : "";
 }
@@ -172,7 +224,8 @@ function connect() {
   }
   for (const name of Object.keys(KEY_RULES)) guardKeys(name);
   field.engine.addEventListener("change", () => { showRatio(); calculate(); });
-  field.unit.addEventListener("change", calculate);
+  field.unit.addEventListener("change", () => { showLimitsUnit(); calculate(); });
+  for (const limitField of Object.values(limitFields)) limitField.addEventListener("input", calculate);
   field.altitudeUnit.addEventListener("change", onAltitudeModeChanged);
   for (const radio of document.querySelectorAll('input[name="separator"]')) {
     radio.addEventListener("change", () => onSeparatorChosen(radio.value));
@@ -189,6 +242,7 @@ function start() {
   field.rpm.value = "250";
   $(separator === "," ? "separator-comma" : "separator-point").checked = true;
   showRatio();
+  showLimitsUnit();
   convertAltitude("meters");
   connect();
   calculate();
