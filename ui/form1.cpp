@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QStringList>
 
 #include "core/altitude_conversion.h"
@@ -15,6 +16,7 @@
 #include "ui/selector_setup.h"
 #include "ui/selector_typing.h"
 #include "ui/site_address.h"
+#include "ui/test_report_copy.h"
 #include "ui_form1.h"
 
 namespace orbelin {
@@ -71,6 +73,12 @@ void TForm1::ConnectHandlers() {
   ConnectSelectorChange(ui_->ComboBox1, &TForm1::ComboBox1Change);
   ConnectSelectorChange(ui_->ComboBox3, &TForm1::ComboBox3Change);
   connect(ui_->Label13, &ClickableLabel::clicked, this, &TForm1::Label13Click);
+  connect(new QShortcut(kCopyTestReportKeys, this), &QShortcut::activated, this,
+          &TForm1::CopyTestReport);
+  for (QLineEdit* result : {ui_->Edit5, ui_->Edit6, ui_->Edit7}) {
+    connect(new TestReportMenuEntry(result), &TestReportMenuEntry::requested, this,
+            &TForm1::CopyTestReport);
+  }
   ConnectInputHandlers();
 }
 
@@ -112,6 +120,10 @@ void TForm1::ComboBox1Change() {
 
 void TForm1::ComboBox3Change() {
   RunHandler([this] { compensation_.ChangePressureUnit(ui_->ComboBox3->currentIndex()); });
+}
+
+void TForm1::CopyTestReport() {
+  RunHandler([this] { PutTestReportOnClipboard(form_, compensation_.DecimalSeparator()); });
 }
 
 void TForm1::Label13Click() {

@@ -38,6 +38,8 @@ class TForm1 : public QWidget {
   void ComboBox1Change();
   void ComboBox3Change();
   void Label13Click();
+  // Ctrl+Shift+C anywhere in the window, or the entry a result field's context menu adds.
+  void CopyTestReport();
   // Altitude pair and field input rules.
   void ComboBox2Change();
   void Edit4Change();
