@@ -15,7 +15,7 @@ std::string TestReport(const CalculationInputs& inputs, const CalculationOutcome
 
 // What every verdict is and is not, said once under it.
 inline constexpr std::string_view kVerdictScope =
-    "The verdict compares the corrected readings with published figures; it is not a "
-    "diagnosis.";
+    "The verdict compares the corrected readings with published figures (or your own "
+    "limits); it is not a diagnosis.";
 
 }  // namespace orbelin::core

@@ -31,9 +31,15 @@ std::string RatioLine(const CalculationInputs& inputs, const TCompensationState&
   return line;
 }
 
+// The whole-number pattern writes nothing for zero, where the line says 0.
+std::string WholeNumberText(double value, char separator) {
+  const std::string text = FormatNumber(kWholeNumberPattern, value, separator);
+  return text.empty() ? "0" : text;
+}
+
 std::string AltitudeLine(const CalculationInputs& inputs, const TCompensationState& state) {
   return "altitude factor x" + FactorText(state.AltitudeFactor, inputs.separator) + " (" +
-         FormatNumber(kWholeNumberPattern, state.Altitude, inputs.separator) + " ft; " +
+         WholeNumberText(state.Altitude, inputs.separator) + " ft; " +
          std::string(kAltitudeReference) + ")";
 }
 

@@ -73,6 +73,15 @@ TEST(WorkingLines, NameTheFactorsTheirConditionsAndEachFace) {
       << lines[3];
 }
 
+TEST(WorkingLines, ASiteAtSeaLevelIsAtZeroFeet) {
+  CalculationInputs inputs;
+  inputs.readings = {"100", "100", "100"};
+  inputs.altitude = "0";
+  const std::vector<std::string> lines = WorkingLines(inputs, Calculate(inputs));
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_NE(lines[1].find("(0 ft; "), std::string::npos) << lines[1];
+}
+
 TEST(WorkingLines, NoneForAFailedCalculation) {
   CalculationInputs inputs;
   inputs.readings = {"x", "1", "1"};
