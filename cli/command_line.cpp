@@ -15,6 +15,7 @@
 #include "cli/options/argument_parser.h"
 #include "cli/options/calculation_inputs.h"
 #include "cli/options/help_text.h"
+#include "cli/stream_failure.h"
 #include "core/working.h"
 
 namespace orbelin::cli {
@@ -177,6 +178,9 @@ int RunCommandLine(std::span<const std::string> arguments, Console& console) {
     return Run(ParseArguments(arguments), console);
   } catch (const UsageError& error) {
     console.err << "orbelin-cli: " << error.what() << '\n' << kHint;
+    return kExitUsage;
+  } catch (const StreamFailure& failure) {
+    console.err << "orbelin-cli: " << failure.what() << '\n';
     return kExitUsage;
   }
 }

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
+
+#include "cli/concat.h"
+#include "cli/stream_failure.h"
 
 namespace orbelin::cli {
 
@@ -30,9 +34,21 @@ bool CsvReader::Fill() {
     begin_ = 0;
   }
   if (buffer_.size() - end_ < kBlockSize) buffer_.resize(end_ + kBlockSize);
+  // A failed read is no end of the input: the records read whole before it are given, the one
+  // it cut short never is. (A stream that fails inside a block may lose the whole block.)
+  if (!readFailure_.empty()) {
+    throw StreamFailure(Concat({"cannot read the batch", records_ > 0 ? " past row " : "",
+                                records_ > 0 ? std::to_string(records_) : "", ": ", readFailure_}));
+  }
+  errno = 0;
   in_.read(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
+  const int error = errno;
   const auto got = static_cast<std::size_t>(in_.gcount());
   end_ += got;
+  if (in_.bad()) {
+    readFailure_ = Concat({SystemReason(error), error == EBADF ? " (the input is closed)" : ""});
+    if (got == 0) return Fill();
+  }
   return got > 0;
 }
 
@@ -95,10 +111,14 @@ bool CsvReader::Next(CsvRecord& record) {
       ReadQuoted(field, record);
     }
     ReadUnquoted(field);
-    if (AtEnd() || TakeLineEnd()) return true;
+    if (AtEnd() || TakeLineEnd()) {
+      ++records_;
+      return true;
+    }
     ++begin_;  // the delimiter
     if (AtEnd()) {
       record.fields.emplace_back();
+      ++records_;
       return true;
     }
   }

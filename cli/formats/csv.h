@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <string>
@@ -17,7 +18,8 @@ struct CsvRecord {
 // delimiter, line breaks and doubled quotes; records end with CRLF, LF or CR; a UTF-8 byte
 // order mark at the start is skipped. Without a delimiter given, the header line decides:
 // the most frequent of ',', ';' and tab outside quotes (',' when none occurs). Lines with
-// nothing on them are no records. Reads the input in large blocks.
+// nothing on them are no records. Reads the input in large blocks. A failed read throws
+// StreamFailure, so that no row is cut short.
 class CsvReader {
  public:
   CsvReader(std::istream& in, std::optional<char> delimiter);
@@ -47,6 +49,8 @@ class CsvReader {
   char delimiter_ = ',';
   bool byteOrderMark_ = false;
   bool crlf_ = false;
+  std::string readFailure_;  // why the input failed, once it has
+  std::size_t records_ = 0;  // records given so far
 };
 
 // Appends one field as RFC 4180 writes it: in double quotes, with its quotes doubled, when it

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Runs the built orbelin-cli on inputs and outputs that fail: a read error in the middle of the
+# batch (read_error_shim, preloaded), standard input closed or a directory. Each must
+# stop the batch with its message and exit code 2.
+# Usage: check_stream_failures.sh PROGRAM SHIM
+set -euo pipefail
+program=$1
+shim=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Runs the program with the rest of the arguments; sets status and err.
+run() {
+  status=0
+  "$@" >"$work/out" 2>"$work/err" || status=$?
+  err=$(cat "$work/err")
+}
+
+expect() {
+  local what=$1 message=$2
+  [[ $status == 2 ]] || fail "$what: exit code $status, expected 2 ($err)"
+  [[ $err == *"$message"* ]] || fail "$what said: $err"
+}
+
+# Header of 30 bytes, rows of 12: the first block of 64 KiB ends inside row 5460, after
+# "118,121,11"; the read error comes in the second.
+{
+  echo "reading1,reading2,reading3   "
+  for _ in $(seq 1 20000); do echo "118,121,119"; done
+} >"$work/batch.csv"
+
+run env LD_PRELOAD="$shim" ORBELIN_SHIM_FD=0 ORBELIN_SHIM_AFTER=70000 "$program" --batch <"$work/batch.csv"
+expect "a read error in the batch" "cannot read the batch past row 5459: Input/output error"
+[[ $(wc -l <"$work/out") == 5459 ]] || fail "a read error: $(wc -l <"$work/out") lines written"
+grep -q ',11,' "$work/out" && fail "the row cut by the read error was calculated"
+
+run "$program" --batch <&-
+expect "closed standard input" "the input is closed"
+
+run "$program" --batch </
+expect "a directory as standard input" "Is a directory"
+
+run "$program" --batch /
+expect "a directory as the file" "it is a directory"
+
+echo "PASS: $program: read errors, closed and directory input"

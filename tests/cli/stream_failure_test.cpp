@@ -1,0 +1,121 @@
+// A batch whose input cannot be read, whose rows are too long or whose output cannot be
+// written stops there with exit code 2 and says why; no row is cut short and calculated.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <ios>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+
+namespace orbelin::cli {
+namespace {
+
+struct StreamRun {
+  int exitCode = 0;
+  std::string out;
+  std::string err;
+};
+
+StreamRun RunOn(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out) {
+  std::ostringstream err;
+  Console console{in, out, err, '.'};
+  StreamRun run;
+  run.exitCode = RunCommandLine(arguments, console);
+  run.err = err.str();
+  return run;
+}
+
+// Gives the bytes of a text, then fails: with EIO and an exception, as a file stream does when
+// read(2) fails, or with an exception of its own and errno untouched.
+class FailingReader : public std::streambuf {
+ public:
+  FailingReader(std::string text, std::size_t failAt, bool systemError)
+      : text_(std::move(text)), failAt_(failAt), systemError_(systemError) {}
+
+ protected:
+  int_type underflow() override {
+    if (at_ >= failAt_) {
+      if (systemError_) {
+        errno = EIO;
+        throw std::ios_base::failure("read failed");
+      }
+      throw std::runtime_error("the disk went away");
+    }
+    // One byte at a time, so that the failure comes exactly after failAt_ bytes.
+    byte_ = text_[at_++];
+    setg(&byte_, &byte_, &byte_ + 1);
+    return traits_type::to_int_type(byte_);
+  }
+
+ private:
+  std::string text_;
+  std::size_t failAt_;
+  bool systemError_;
+  std::size_t at_ = 0;
+  char byte_ = 0;
+};
+
+// Rows of 12 bytes after a header of 30, so that the first block the reader takes (64 KiB)
+// ends inside row 5460, after "118,121,11".
+std::string BigBatch() {
+  std::string batch = "reading1,reading2,reading3   \n";
+  while (batch.size() < 70000) batch += "118,121,119\n";
+  return batch;
+}
+
+struct ReadFailureCase {
+  const char* name;
+  std::size_t failAt;
+  bool systemError;
+  std::size_t rowsAnswered;
+  std::string err;
+};
+
+void PrintTo(const ReadFailureCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const ReadFailureCase kReadFailureCases[] = {
+    // The row cut at the end of the first block must not come back calculated with 11.
+    {"InTheSecondBlock", 65536 + 100, true, 5458,
+     "orbelin-cli: cannot read the batch past row 5459: Input/output error\n"},
+    {"AtTheSecondBlock", 65536, true, 5458,
+     "orbelin-cli: cannot read the batch past row 5459: Input/output error\n"},
+    {"WithoutASystemError", 65536 + 100, false, 5458,
+     "orbelin-cli: cannot read the batch past row 5459: the stream failed\n"},
+    {"InTheHeader", 10, true, 0, "orbelin-cli: cannot read the batch: Input/output error\n"},
+};
+
+class ReadFailure : public ::testing::TestWithParam<ReadFailureCase> {};
+
+TEST_P(ReadFailure, StopsTheBatchWithoutTheRowItCut) {
+  const ReadFailureCase& test = GetParam();
+  FailingReader reader(BigBatch(), test.failAt, test.systemError);
+  std::istream in(&reader);
+  std::ostringstream out;
+  const StreamRun run = RunOn({"--batch"}, in, out);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, test.err);
+  std::string expected;
+  if (test.rowsAnswered > 0) {
+    expected = "reading1,reading2,reading3   ,result1,result2,result3,error\n";
+    for (std::size_t row = 0; row < test.rowsAnswered; ++row) {
+      expected += "118,121,119,125.01,128.19,126.07,\n";
+    }
+  }
+  EXPECT_EQ(out.str(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadFailure, ::testing::ValuesIn(kReadFailureCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace orbelin::cli
