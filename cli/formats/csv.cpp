@@ -98,11 +98,20 @@ bool CsvReader::TakeLineEnd() {
   return true;
 }
 
+void CsvReader::Count(std::size_t bytes) {
+  recordBytes_ += bytes;
+  if (recordBytes_ > kMaxRecordBytes) {
+    throw StreamFailure(Concat({"row ", std::to_string(records_ + 1), " is longer than ",
+                                std::to_string(kMaxRecordBytes), " bytes (1 MiB)"}));
+  }
+}
+
 bool CsvReader::Next(CsvRecord& record) {
   while (TakeLineEnd()) {
   }
   record.fields.clear();
   record.unterminatedQuote = false;
+  recordBytes_ = 0;
   if (AtEnd()) return false;
   while (true) {
     std::string& field = record.fields.emplace_back();
@@ -116,6 +125,7 @@ bool CsvReader::Next(CsvRecord& record) {
       return true;
     }
     ++begin_;  // the delimiter
+    Count(1);
     if (AtEnd()) {
       record.fields.emplace_back();
       ++records_;
@@ -134,13 +144,16 @@ void CsvReader::ReadQuoted(std::string& field, CsvRecord& record) {
     const char* start = buffer_.data() + begin_;
     const auto* quote = static_cast<const char*>(std::memchr(start, '"', end_ - begin_));
     if (quote == nullptr) {
+      Count(end_ - begin_);
       field.append(start, end_ - begin_);
       begin_ = end_;
       continue;
     }
+    Count(static_cast<std::size_t>(quote - start) + 1);
     field.append(start, static_cast<std::size_t>(quote - start));
     begin_ += static_cast<std::size_t>(quote - start) + 1;
     if ((begin_ < end_ || Fill()) && buffer_[begin_] == '"') {
+      Count(1);
       field += '"';
       ++begin_;
       continue;
@@ -159,6 +172,7 @@ void CsvReader::ReadUnquoted(std::string& field) {
       if (c == delimiter_ || c == '\n' || c == '\r') break;
       ++at;
     }
+    Count(at - begin_);
     field.append(buffer_.data() + begin_, at - begin_);
     begin_ = at;
     if (at < end_) return;

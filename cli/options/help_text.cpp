@@ -65,6 +65,8 @@ reading3, and optionally engine, rpm, altitude, altitude_unit (meters or feet),
 pressure_unit, and with the verdict min and max_spread. A missing column, or an empty cell
 other than a reading, takes the value of the options above. Use '--' before a reading that
 starts with '-'.
+A row (its line, with the line breaks of its quoted cells) holds at most 1 MiB (1048576
+bytes); a longer one, like a failed read or write, stops the batch with exit status 2.
 
 The verdict compares the corrected readings with the figures the engine's maker published,
 or with your own limits; it is not a diagnosis. Your limits take the place of all the

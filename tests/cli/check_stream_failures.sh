@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the built orbelin-cli on inputs and outputs that fail: a read error in the middle of the
-# batch (read_error_shim, preloaded), standard input closed or a directory. Each must
+# batch (read_error_shim, preloaded), standard input closed or a directory, a row without end
+# (/dev/zero) under a memory limit. Each must
 # stop the batch with its message and exit code 2.
 # Usage: check_stream_failures.sh PROGRAM SHIM
 set -euo pipefail
@@ -48,4 +49,10 @@ expect "a directory as standard input" "Is a directory"
 run "$program" --batch /
 expect "a directory as the file" "it is a directory"
 
-echo "PASS: $program: read errors, closed and directory input"
+# A row of zeros without end: a clean refusal within 200 MB of memory.
+run bash -c "ulimit -v 200000; head -c 8000000 /dev/zero | \"$program\" --batch"
+expect "8 MB of zeros" "row 1 is longer than 1048576 bytes"
+run bash -c "ulimit -v 200000; timeout 20 \"$program\" --batch /dev/zero"
+expect "/dev/zero" "row 1 is longer than 1048576 bytes"
+
+echo "PASS: $program: read errors, closed and directory input, endless rows"

@@ -117,5 +117,63 @@ TEST_P(ReadFailure, StopsTheBatchWithoutTheRowItCut) {
 INSTANTIATE_TEST_SUITE_P(Cases, ReadFailure, ::testing::ValuesIn(kReadFailureCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
+struct LongRecordCase {
+  const char* name;
+  std::string row;
+  std::string err;
+};
+
+void PrintTo(const LongRecordCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const std::size_t kMiB = std::size_t{1} << 20;
+
+const LongRecordCase kLongRecordCases[] = {
+    {"LineOfOneField", std::string(kMiB + 1, '5') + "\n",
+     "orbelin-cli: row 3 is longer than 1048576 bytes (1 MiB)\n"},
+    {"LineOfEmptyFields", std::string(kMiB + 1, ',') + "\n",
+     "orbelin-cli: row 3 is longer than 1048576 bytes (1 MiB)\n"},
+    {"QuotedFieldOfLineBreaks", "\"" + std::string(kMiB, '\n') + "\",6,7\n",
+     "orbelin-cli: row 3 is longer than 1048576 bytes (1 MiB)\n"},
+    {"QuotedFieldOfQuotes", "\"" + std::string(kMiB, '"') + "\",6,7\n",
+     "orbelin-cli: row 3 is longer than 1048576 bytes (1 MiB)\n"},
+};
+
+class LongRecord : public ::testing::TestWithParam<LongRecordCase> {};
+
+// The rows before the long one are answered; the batch stops at it.
+TEST_P(LongRecord, StopsTheBatchAtItsRow) {
+  const LongRecordCase& test = GetParam();
+  std::istringstream in("reading1,reading2,reading3\n5,6,7\n" + test.row + "8,9,10\n");
+  std::ostringstream out;
+  const StreamRun run = RunOn({"--batch"}, in, out);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, test.err);
+  EXPECT_EQ(out.str(),
+            "reading1,reading2,reading3,result1,result2,result3,error\n5,6,7,5.3,6.36,7.42,\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LongRecord, ::testing::ValuesIn(kLongRecordCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// A record of exactly the most a record may hold is read as any other.
+TEST(LongRecordLimit, RecordAtTheLimitIsRead) {
+  const std::string cell(kMiB - 5, '0');
+  std::istringstream in("reading1,reading2,reading3\n" + cell + "5,6,7\n");
+  std::ostringstream out;
+  const StreamRun run = RunOn({"--batch"}, in, out);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(out.str().find(",5.3,6.36,7.42,\n"), std::string::npos);
+}
+
+TEST(LongRecordLimit, HelpTellsTheLimit) {
+  std::istringstream in;
+  std::ostringstream out;
+  EXPECT_EQ(RunOn({"--help"}, in, out).exitCode, 0);
+  EXPECT_NE(out.str().find("at most 1 MiB (1048576\nbytes)"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace orbelin::cli
