@@ -1,7 +1,11 @@
 #include "cli/batch/output.h"
 
+#include <cerrno>
+
+#include "cli/concat.h"
 #include "cli/formats/csv.h"
 #include "cli/formats/json.h"
+#include "cli/stream_failure.h"
 
 namespace orbelin::cli {
 
@@ -22,8 +26,9 @@ BatchOutput::BatchOutput(std::ostream& out, BatchFormat format, const BatchColum
   pending_.reserve(kFlushSize + 4096);
 }
 
+// The rows answered before a batch stops are written all the same.
 BatchOutput::~BatchOutput() {
-  Flush();
+  if (!failed_) Flush();
 }
 
 // JSON Lines have no header: each object names its fields.
@@ -43,7 +48,15 @@ void BatchOutput::Row(const CsvRecord& row, const CalculationAnswer& outcome) {
   } else {
     CsvRow(row, outcome);
   }
-  if (pending_.size() >= kFlushSize) Flush();
+  if (pending_.size() >= kFlushSize) Write();
+}
+
+void BatchOutput::Write() {
+  errno = 0;
+  if (Flush()) return;
+  const int error = errno;
+  failed_ = true;
+  throw StreamFailure(Concat({"cannot write the results: ", SystemReason(error)}));
 }
 
 bool BatchOutput::Flush() {

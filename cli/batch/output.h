@@ -30,10 +30,13 @@ class BatchOutput {
 
   void Header();
   void Row(const CsvRecord& row, const CalculationAnswer& outcome);
-  // Writes out what is buffered; false if the stream failed.
-  bool Flush();
+  // Writes out what is buffered; throws StreamFailure, with the system's reason, if the stream
+  // failed, so that a batch stops at its first failed write.
+  void Write();
 
  private:
+  // Writes out what is buffered; false if the stream failed.
+  bool Flush();
   std::string_view CellOf(const CsvRecord& row, const CalculationAnswer& outcome,
                           std::size_t column) const;
   void CsvRow(const CsvRecord& row, const CalculationAnswer& outcome);
@@ -47,6 +50,7 @@ class BatchOutput {
   char delimiter_;
   std::string_view lineEnd_;
   bool byteOrderMark_;
+  bool failed_ = false;  // a write failed: nothing more is tried
   std::string pending_;
   std::string reasons_;  // the row's reasons on one line, for CSV
 };

@@ -57,7 +57,7 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchSettings& 
     }
     output.Row(record, outcome);
   }
-  summary.written = output.Flush();
+  output.Write();
   return summary;
 }
 

@@ -27,12 +27,13 @@ struct BatchSummary {
   std::size_t firstFailedRow = 0;  // counted as a spreadsheet does: the header is row 1
   std::size_t failedVerdicts = 0;
   std::size_t firstFailedVerdictRow = 0;
-  bool written = true;  // false if the output could not be written
+  bool written = true;  // false if the output could not be written (a failed write throws)
 };
 
 // Reads a batch with its header, calculates every row and writes each back with its results
 // (and their verdict, when asked for) or its failure. Throws UsageError for an input with no
-// header or no reading columns, and for an option's limit that the core refuses.
+// header or no reading columns, and for an option's limit that the core refuses; throws
+// StreamFailure when the input cannot be read, a row is too long or a write fails.
 BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchSettings& settings);
 
 }  // namespace orbelin::cli

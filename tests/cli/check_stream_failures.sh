@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the built orbelin-cli on inputs and outputs that fail: a read error in the middle of the
 # batch (read_error_shim, preloaded), standard input closed or a directory, a row without end
-# (/dev/zero) under a memory limit. Each must
+# (/dev/zero) under a memory limit, and results written to a full disk (/dev/full). Each must
 # stop the batch with its message and exit code 2.
 # Usage: check_stream_failures.sh PROGRAM SHIM
 set -euo pipefail
@@ -55,4 +55,11 @@ expect "8 MB of zeros" "row 1 is longer than 1048576 bytes"
 run bash -c "ulimit -v 200000; timeout 20 \"$program\" --batch /dev/zero"
 expect "/dev/zero" "row 1 is longer than 1048576 bytes"
 
-echo "PASS: $program: read errors, closed and directory input, endless rows"
+# The first failed write stops the batch.
+if [[ -w /dev/full ]]; then
+  status=0
+  "$program" --batch "$work/batch.csv" >/dev/full 2>"$work/err" || status=$?
+  err=$(cat "$work/err")
+  expect "results to /dev/full" "cannot write the results: No space left on device"
+fi
+echo "PASS: $program: read errors, closed and directory input, endless rows, full disk"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ios>
 #include <istream>
@@ -167,6 +168,70 @@ TEST(LongRecordLimit, RecordAtTheLimitIsRead) {
   EXPECT_EQ(run.err, "");
   EXPECT_NE(out.str().find(",5.3,6.36,7.42,\n"), std::string::npos);
 }
+
+// Takes a number of bytes, then fails every write as a full disk does.
+class FailingWriter : public std::streambuf {
+ public:
+  explicit FailingWriter(std::size_t failAt) : failAt_(failAt) {}
+  std::size_t Taken() const { return taken_; }
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize count) override {
+    const auto room = static_cast<std::streamsize>(failAt_ - taken_);
+    const std::streamsize taken = std::min(count, room);
+    taken_ += static_cast<std::size_t>(taken);
+    if (taken < count) errno = ENOSPC;
+    return taken;
+  }
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof()) || taken_ >= failAt_) {
+      errno = ENOSPC;
+      return traits_type::eof();
+    }
+    ++taken_;
+    return c;
+  }
+
+ private:
+  std::size_t failAt_;
+  std::size_t taken_ = 0;
+};
+
+struct WriteFailureCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::size_t failAt;
+};
+
+void PrintTo(const WriteFailureCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const WriteFailureCase kWriteFailureCases[] = {
+    {"AtTheFirstByte", {"--batch"}, 0},
+    {"InsideTheRows", {"--batch"}, 100000},
+    {"InsideJsonLines", {"--batch", "--json"}, 100000},
+};
+
+class WriteFailure : public ::testing::TestWithParam<WriteFailureCase> {};
+
+// The batch reads no further than the block it was in when the write failed.
+TEST_P(WriteFailure, StopsTheBatchAtTheFirstFailedWrite) {
+  const WriteFailureCase& test = GetParam();
+  const std::string batch = BigBatch() + BigBatch().substr(30) + BigBatch().substr(30);
+  std::istringstream in(batch);
+  FailingWriter writer(test.failAt);
+  std::ostream out(&writer);
+  const StreamRun run = RunOn(test.arguments, in, out);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "orbelin-cli: cannot write the results: No space left on device\n");
+  EXPECT_EQ(writer.Taken(), test.failAt);
+  EXPECT_GT(in.tellg(), 0);
+  EXPECT_LT(in.tellg(), static_cast<std::streamoff>(batch.size() / 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WriteFailure, ::testing::ValuesIn(kWriteFailureCases),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(LongRecordLimit, HelpTellsTheLimit) {
   std::istringstream in;
