@@ -177,7 +177,7 @@ int RunCommandLine(std::span<const std::string> arguments, Console& console) {
   try {
     return Run(ParseArguments(arguments), console);
   } catch (const UsageError& error) {
-    console.err << "orbelin-cli: " << error.what() << '\n' << kHint;
+    console.err << "orbelin-cli: " << error.Message() << '\n' << kHint;
     return kExitUsage;
   } catch (const StreamFailure& failure) {
     console.err << "orbelin-cli: " << failure.what() << '\n';
