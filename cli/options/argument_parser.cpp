@@ -156,10 +156,10 @@ class ArgumentReader {
       if (option.value == Value::None) {
         throw UsageError(Concat({"option '", shownName, "' takes no value"}));
       }
-      option.apply(invocation_, std::string(text.substr(equals + 1)));
+      Apply(option, shownName, std::string(text.substr(equals + 1)));
     } else {
-      option.apply(invocation_,
-                   option.value == Value::Required ? NextValue(shownName) : std::string());
+      Apply(option, shownName,
+            option.value == Value::Required ? NextValue(shownName) : std::string());
     }
   }
 
@@ -174,10 +174,19 @@ class ArgumentReader {
       }
       const std::string_view attached = group.substr(at + 1);
       const bool takesNext = attached.empty() && option.value == Value::Required;
-      option.apply(invocation_, takesNext ? NextValue(std::string("-") + option.shortName)
-                                          : std::string(attached));
+      const std::string shownName = std::string("-") + option.shortName;
+      Apply(option, shownName, takesNext ? NextValue(shownName) : std::string(attached));
       return;
     }
+  }
+
+  // An empty value is refused rather than taken for the default: "--rpm=$RPM" with RPM unset
+  // must not calculate at 250 rpm. (--batch= is still standard input.)
+  void Apply(const Option& option, const std::string& shownName, const std::string& value) {
+    if (option.value == Value::Required && value.empty()) {
+      throw UsageError(Concat({"option '", shownName, "' was given an empty value"}));
+    }
+    option.apply(invocation_, value);
   }
 
   std::string NextValue(const std::string& shownName) {

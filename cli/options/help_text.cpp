@@ -60,6 +60,8 @@ Numbers are read and written with the decimal separator of your regional setting
   -h, --help               show this help and exit
   -V, --version            show the version and exit
 
+An option's value may not be empty: "--rpm=" is an error (exit status 2), not the default.
+
 Batch columns (names in any case, blanks, '_' and '-' ignored): reading1, reading2,
 reading3, and optionally engine, rpm, altitude, altitude_unit (meters or feet),
 pressure_unit, and with the verdict min and max_spread. A missing column, or an empty cell
@@ -71,8 +73,9 @@ bytes); a longer one, like a failed read or write, stops the batch with exit sta
 The verdict compares the corrected readings with the figures the engine's maker published,
 or with your own limits; it is not a diagnosis. Your limits take the place of all the
 published ones (--max-spread alone checks no minimum); they are written with the results'
-separator and at most two decimals, and an empty one gives none. The verdict line is the
-verdict, then each reason after "; ", then the source of the limits in parentheses:
+separator and at most two decimals; a blank min or max_spread cell takes the option's
+figure, or none without it. The verdict line is the verdict, then each reason after "; ",
+then the source of the limits in parentheses:
   fail: at the minimum or less: overhaul; face 1: 85,00 PSI, at the minimum 85,00; ...
   ...; face 3: 91,11 PSI, 6,11 above the minimum 85,00 (1985 workshop manual ...)
 An engine without published limits, and no limits of your own, gives "no published limit".
