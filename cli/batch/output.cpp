@@ -1,6 +1,8 @@
 #include "cli/batch/output.h"
 
 #include <cerrno>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "cli/concat.h"
 #include "cli/formats/csv.h"
@@ -24,6 +26,28 @@ BatchOutput::BatchOutput(std::ostream& out, BatchFormat format, const BatchColum
       lineEnd_(dialect.LineEnd()),
       byteOrderMark_(dialect.HadByteOrderMark()) {
   pending_.reserve(kFlushSize + 4096);
+  if (format_ == BatchFormat::JsonLines) MakeJsonKeys();
+}
+
+// Names are compared as JSON writes them, so that two bytes that are no UTF-8 (both written as
+// U+FFFD) do not give one key twice.
+void BatchOutput::MakeJsonKeys() {
+  std::unordered_set<std::string> used = {"extra"};
+  std::unordered_map<std::string, std::size_t> nextSuffix;  // so that many equal names stay quick
+  for (const std::string& name : columns_.outputHeader) {
+    std::string written;
+    AppendJsonString(written, name);
+    const std::string base = written.substr(1, written.size() - 2);
+    std::string key = base;
+    if (used.contains(key)) {
+      std::size_t& suffix = nextSuffix.try_emplace(base, 2).first->second;
+      do {
+        key = Concat({base, "_", std::to_string(suffix++)});
+      } while (used.contains(key));
+    }
+    used.insert(key);
+    jsonKeys_.push_back(Concat({"\"", key, "\":"}));
+  }
 }
 
 // The rows answered before a batch stops are written all the same.
@@ -98,8 +122,7 @@ void BatchOutput::JsonRow(const CsvRecord& row, const CalculationAnswer& outcome
   pending_ += '{';
   for (std::size_t column = 0; column < columns_.outputHeader.size(); ++column) {
     if (column > 0) pending_ += ',';
-    AppendJsonString(pending_, columns_.outputHeader[column]);
-    pending_ += ':';
+    pending_ += jsonKeys_[column];
     if (column == columns_.verdict || column == columns_.reasons) {
       JsonVerdict(outcome, column);
       continue;

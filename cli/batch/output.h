@@ -19,7 +19,9 @@ enum class BatchFormat { Csv, JsonLines };
 // verdict into its own: the headline, and the reasons joined by "; " (in JSON an array); empty
 // (null) for a row without results. Fewer cells than the header has are filled with empty ones;
 // cells beyond the header's width are kept, after the last column in CSV and as the array
-// "extra" in JSON, so that nothing the user gave is lost.
+// "extra" in JSON, so that nothing the user gave is lost. Every JSON object has unique keys:
+// a column whose name (as JSON writes it) is "extra" or an earlier column's takes the first
+// of the name with "_2", "_3", ... appended that no earlier column has.
 class BatchOutput {
  public:
   BatchOutput(std::ostream& out, BatchFormat format, const BatchColumns& columns,
@@ -37,6 +39,7 @@ class BatchOutput {
  private:
   // Writes out what is buffered; false if the stream failed.
   bool Flush();
+  void MakeJsonKeys();
   std::string_view CellOf(const CsvRecord& row, const CalculationAnswer& outcome,
                           std::size_t column) const;
   void CsvRow(const CsvRecord& row, const CalculationAnswer& outcome);
@@ -50,7 +53,8 @@ class BatchOutput {
   char delimiter_;
   std::string_view lineEnd_;
   bool byteOrderMark_;
-  bool failed_ = false;  // a write failed: nothing more is tried
+  bool failed_ = false;                // a write failed: nothing more is tried
+  std::vector<std::string> jsonKeys_;  // each column's key, quoted, with its ':'
   std::string pending_;
   std::string reasons_;  // the row's reasons on one line, for CSV
 };

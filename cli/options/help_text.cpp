@@ -82,6 +82,8 @@ An engine without published limits, and no limits of your own, gives "no publish
 With --json the object gets "verdict", "reasons" (an array) and "source" (null for none),
 and "working" (an array) with --explain. A batch gets the columns verdict and reasons (the
 reasons joined by "; "), left empty for a row without results.
+A batch in JSON Lines names each field after its column; a name that is "extra" (the array
+of cells beyond the header's width) or an earlier column's gets "_2", "_3", ... appended.
 
 Exit status: 0 if every calculation gave results, 1 if one failed (its message, the one the
 window shows, goes to standard error, or into the error column of a batch), 2 if the command

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "cli/concat.h"
 #include "tests/cli/companion_run.h"
 
 namespace orbelin::cli {
@@ -75,6 +77,49 @@ TEST(Batch, JsonLinesNameEveryFieldAndGiveNullForWhatIsMissing) {
             "\"result1\":null,\"result2\":null,\"result3\":null,"
             "\"error\":\"the row has 6 fields, the header 4\",\"extra\":[\"EXTRA1\",\"\"]}\n");
 }
+
+struct JsonKeysCase {
+  const char* name;
+  std::string header;
+  std::string row;
+  std::string keysAndCells;  // the object up to the results
+  std::string extra;         // after the error
+};
+
+void PrintTo(const JsonKeysCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const JsonKeysCase kJsonKeysCases[] = {
+    {"RepeatedName", "reading1,reading2,reading3,foo,foo,foo", "5,6,7,a,b,c",
+     R"("reading1":"5","reading2":"6","reading3":"7","foo":"a","foo_2":"b","foo_3":"c")", ""},
+    {"SuffixAlreadyAName", "reading1,reading2,reading3,foo,foo_2,foo", "5,6,7,a,b,c",
+     R"("reading1":"5","reading2":"6","reading3":"7","foo":"a","foo_2":"b","foo_3":"c")", ""},
+    {"ColumnCalledExtra", "reading1,reading2,reading3,extra", "5,6,7,a,surplus",
+     R"("reading1":"5","reading2":"6","reading3":"7","extra_2":"a")", R"(,"extra":["surplus"])"},
+    {"NamesWrittenAlike", "reading1,reading2,reading3,\xFF,\xFE", "5,6,7,a,b",
+     "\"reading1\":\"5\",\"reading2\":\"6\",\"reading3\":\"7\",\"\xEF\xBF\xBD\":\"a\","
+     "\"\xEF\xBF\xBD_2\":\"b\"",
+     ""},
+};
+
+class JsonKeys : public ::testing::TestWithParam<JsonKeysCase> {};
+
+// Every cell keeps a key of its own: no object names a key twice.
+TEST_P(JsonKeys, AreUniqueAndKeepEveryCell) {
+  const JsonKeysCase& test = GetParam();
+  const auto run =
+      RunCompanion({"--batch", "--json"}, Concat({test.header, "\n", test.row, "\n"}), '.');
+  const std::string error = test.extra.empty() ? "null" : "\"the row has 5 fields, the header 4\"";
+  const std::string results = test.extra.empty()
+                                  ? R"("result1":"5.3","result2":"6.36","result3":"7.42")"
+                                  : R"("result1":null,"result2":null,"result3":null)";
+  EXPECT_EQ(run.out, Concat({"{", test.keysAndCells, ",", results, ",\"error\":", error, test.extra,
+                             "}\n"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JsonKeys, ::testing::ValuesIn(kJsonKeysCases),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Batch, ResultsOfAnEarlierRunAreReplacedNotRepeated) {
   const std::string earlier =
