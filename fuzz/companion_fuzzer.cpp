@@ -16,6 +16,7 @@
 #include "cli/batch/columns.h"
 #include "cli/command_line.h"
 #include "cli/formats/csv.h"
+#include "cli/stream_failure.h"
 
 namespace {
 
@@ -47,6 +48,14 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// A batch that stopped at a row longer than a record may be (the only way an input held in
+// memory stops one): no hint, and only whole rows written before it.
+bool StoppedBatch(const Run& run) {
+  return run.err.starts_with("orbelin-cli: row ") &&
+         EndsWith(run.err, " is longer than 1048576 bytes (1 MiB)\n") &&
+         (run.out.empty() || run.out.back() == '\n');
+}
+
 // 3 comes only with --fail-on-verdict, after results and a failed verdict written out; one
 // calculation says nothing more on standard error.
 void CheckExitCode(const Run& run) {
@@ -54,8 +63,10 @@ void CheckExitCode(const Run& run) {
   if (run.exitCode == 0) Require(run.err.empty());
   if (run.exitCode == 1 || run.exitCode == 2) Require(!run.err.empty());
   if (run.exitCode == 3) Require(run.out.find("fail: ") != std::string::npos);
-  if (run.exitCode == 2)
-    Require(EndsWith(run.err, "Try 'orbelin-cli --help' for more information.\n"));
+  if (run.exitCode == 2) {
+    Require(EndsWith(run.err, "Try 'orbelin-cli --help' for more information.\n") ||
+            StoppedBatch(run));
+  }
 }
 
 void CommandLine(const std::string& text) {
@@ -131,7 +142,7 @@ void Batch(std::uint8_t options, const std::string& file) {
   const Run run = RunCompanion(arguments, file);
   CheckExitCode(run);
   if (run.exitCode == 2) {
-    Require(run.out.empty());
+    Require(run.out.empty() || StoppedBatch(run));
     return;
   }
   std::istringstream in(file);
@@ -142,7 +153,11 @@ void Batch(std::uint8_t options, const std::string& file) {
     for (const char c : run.out) lines += c == '\n' ? 1 : 0;
     Require(lines == rows);
   } else {
-    CheckCsvAnswers(run.out, used, rows, judged, run.exitCode);
+    try {
+      CheckCsvAnswers(run.out, used, rows, judged, run.exitCode);
+    } catch (const orbelin::cli::StreamFailure&) {
+      // A row written back with its message can be longer than a record read may be.
+    }
   }
 }
 
