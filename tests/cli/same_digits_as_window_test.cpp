@@ -102,7 +102,8 @@ std::vector<Case> Cases(char separator) {
     Case test;
     for (std::string& reading : test.readings) reading = Reading(random, separator);
     test.rpm = random.Below(10) == 0 ? Reading(random, separator) : Decimal(random, 500, separator);
-    if (test.rpm.empty()) test.rpm = "0";
+    if (test.rpm.empty())
+      test.rpm.push_back('0');  // GCC 12 at -O3 misreads = "0" here as an overlapping copy
     test.feet = random.Below(3) == 0;
     test.altitude = Decimal(random, test.feet ? 15000 : 4500, separator);
     test.engine = random.Below(11) - 1;
