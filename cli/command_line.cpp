@@ -130,10 +130,6 @@ BatchSummary RunBatchOperand(const Invocation& invocation, Console& console) {
 
 int CalculateBatch(const Invocation& invocation, Console& console) {
   const BatchSummary summary = RunBatchOperand(invocation, console);
-  if (!summary.written) {
-    console.err << "orbelin-cli: the results could not be written\n";
-    return kExitUsage;
-  }
   if (summary.failedRows > 0) {
     console.err << "orbelin-cli: " << summary.failedRows << " of " << summary.rows
                 << " rows failed (the first is row " << summary.firstFailedRow

@@ -27,7 +27,6 @@ struct BatchSummary {
   std::size_t firstFailedRow = 0;  // counted as a spreadsheet does: the header is row 1
   std::size_t failedVerdicts = 0;
   std::size_t firstFailedVerdictRow = 0;
-  bool written = true;  // false if the output could not be written (a failed write throws)
 };
 
 // Reads a batch with its header, calculates every row and writes each back with its results
