@@ -3,10 +3,13 @@
 # batch (read_error_shim, preloaded), standard input closed or a directory, a row without end
 # (/dev/zero) under a memory limit, and results written to a full disk (/dev/full). Each must
 # stop the batch with its message and exit code 2.
-# Usage: check_stream_failures.sh PROGRAM SHIM
+# Usage: check_stream_failures.sh PROGRAM SHIM [plain|sanitized]
+# A sanitized program reserves far more address space than any memory limit allows, so its
+# endless rows run without the limit (the refusal is checked, not the memory).
 set -euo pipefail
 program=$1
 shim=$2
+build=${3:-plain}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -35,7 +38,8 @@ expect() {
   for _ in $(seq 1 20000); do echo "118,121,119"; done
 } >"$work/batch.csv"
 
-run env LD_PRELOAD="$shim" ORBELIN_SHIM_FD=0 ORBELIN_SHIM_AFTER=70000 "$program" --batch <"$work/batch.csv"
+# A sanitized build wants its runtime first among the libraries; the shim only wraps read().
+run env LD_PRELOAD="$shim" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" ORBELIN_SHIM_FD=0 ORBELIN_SHIM_AFTER=70000 "$program" --batch <"$work/batch.csv"
 expect "a read error in the batch" "cannot read the batch past row 5459: Input/output error"
 [[ $(wc -l <"$work/out") == 5459 ]] || fail "a read error: $(wc -l <"$work/out") lines written"
 grep -q ',11,' "$work/out" && fail "the row cut by the read error was calculated"
@@ -50,9 +54,11 @@ run "$program" --batch /
 expect "a directory as the file" "it is a directory"
 
 # A row of zeros without end: a clean refusal within 200 MB of memory.
-run bash -c "ulimit -v 200000; head -c 8000000 /dev/zero | \"$program\" --batch"
+limit=""
+if [[ $build == plain ]]; then limit="ulimit -v 200000;"; fi
+run bash -c "$limit head -c 8000000 /dev/zero | \"$program\" --batch"
 expect "8 MB of zeros" "row 1 is longer than 1048576 bytes"
-run bash -c "ulimit -v 200000; timeout 20 \"$program\" --batch /dev/zero"
+run bash -c "$limit timeout 20 \"$program\" --batch /dev/zero"
 expect "/dev/zero" "row 1 is longer than 1048576 bytes"
 
 # The first failed write stops the batch.
