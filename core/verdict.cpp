@@ -163,6 +163,20 @@ class Judgement {
 
 }  // namespace
 
+std::string_view StandingName(Standing standing) {
+  switch (standing) {
+    case Standing::Pass:
+      return "pass";
+    case Standing::Fail:
+      return "fail";
+    case Standing::NotJudged:
+      return "not judged";
+    case Standing::NoPublishedLimit:
+      return "no published limit";
+  }
+  return "";
+}
+
 std::optional<Limits> PublishedLimitsOf(int engineRow) {
   if (engineRow < 0 || static_cast<std::size_t>(engineRow) >= EngineModels.size()) {
     return std::nullopt;

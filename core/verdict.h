@@ -32,6 +32,10 @@ Limits UserLimits(std::string_view minimum, std::string_view chamberSpread, int 
 
 enum class Standing { Pass, Fail, NotJudged, NoPublishedLimit };
 
+// The standing's name as the front ends hand it on: "pass", "fail", "not judged",
+// "no published limit".
+std::string_view StandingName(Standing standing);
+
 struct Verdict {
   Standing standing = Standing::NoPublishedLimit;
   std::string headline;              // "pass", "fail: ...", "no published limit"

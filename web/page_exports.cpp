@@ -68,20 +68,6 @@ UserLimitTexts LimitsOf(const std::vector<std::string_view>& lines) {
   return {lines.at(8), lines.at(9)};
 }
 
-std::string_view StandingName(orbelin::core::Standing standing) {
-  switch (standing) {
-    case orbelin::core::Standing::Pass:
-      return "pass";
-    case orbelin::core::Standing::Fail:
-      return "fail";
-    case orbelin::core::Standing::NotJudged:
-      return "not judged";
-    case orbelin::core::Standing::NoPublishedLimit:
-      return "no published limit";
-  }
-  return "";
-}
-
 // A list as its count, then its lines.
 void AppendList(std::vector<std::string_view>& lines, std::string& count,
                 const std::vector<std::string>& list) {
@@ -138,7 +124,7 @@ const char* orbelin_calculate(const char* request) {
                                       outcome.chamberSpreadMessage};
   const orbelin::core::Verdict none;
   const orbelin::core::Verdict& verdict = outcome.verdict ? *outcome.verdict : none;
-  shown.push_back(outcome.verdict ? StandingName(verdict.standing) : "");
+  shown.push_back(outcome.verdict ? orbelin::core::StandingName(verdict.standing) : "");
   shown.push_back(verdict.headline);
   shown.push_back(verdict.source);
   std::string reasonCount;

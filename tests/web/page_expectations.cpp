@@ -146,20 +146,6 @@ std::optional<orbelin::core::Limits> UserLimits(const Case& c, Calculation& outc
   return orbelin::core::UserLimits(c.minimum, c.spread, c.unit, c.separator);
 }
 
-std::string StandingName(orbelin::core::Standing standing) {
-  switch (standing) {
-    case orbelin::core::Standing::Pass:
-      return "pass";
-    case orbelin::core::Standing::Fail:
-      return "fail";
-    case orbelin::core::Standing::NotJudged:
-      return "not judged";
-    case orbelin::core::Standing::NoPublishedLimit:
-      return "no published limit";
-  }
-  return "";
-}
-
 std::string Joined(const std::vector<std::string>& lines) {
   std::string joined;
   for (const std::string& line : lines) joined += (joined.empty() ? "" : " | ") + line;
@@ -170,8 +156,8 @@ std::string Joined(const std::vector<std::string>& lines) {
 std::vector<std::string> VerdictShown(const Calculation& calculation, bool stale) {
   if (stale) return {"none", "", "", "", ""};
   const orbelin::core::Verdict& verdict = *calculation.verdict;
-  return {StandingName(verdict.standing), verdict.headline, Joined(verdict.reasons), verdict.source,
-          Joined(calculation.working)};
+  return {std::string(orbelin::core::StandingName(verdict.standing)), verdict.headline,
+          Joined(verdict.reasons), verdict.source, Joined(calculation.working)};
 }
 
 // The page's field of each input the core can refuse: the calculation reads the meters field in
