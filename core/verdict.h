@@ -15,18 +15,20 @@ struct Limits {
   int unit = 0;                             // pressure-unit row of the figures
   std::optional<Hundredths> minimum;        // a face at this or below fails
   std::optional<Hundredths> chamberSpread;  // most difference between the faces
+  std::optional<Hundredths> rotorSpread;    // most difference between two rotors' averages
   std::string source;
 };
 
 inline constexpr std::string_view kUserLimitsSource = "your limits";
+inline constexpr std::string_view kNoPublishedLimit = "no published limit";
 
 // The engine maker's limits for an engine row, from the published table; none where nothing
 // was published that can be cited (or for no engine picked).
 std::optional<Limits> PublishedLimitsOf(int engineRow);
 
 // The user's own limits, typed in the results' unit with the user's separator; an empty text
-// gives no figure. Throws ConversionFailure for a text that is not a figure with at most two
-// decimals.
+// gives no figure. They hold no difference between rotors. Throws ConversionFailure for a text that
+// is not a figure with at most two decimals.
 Limits UserLimits(std::string_view minimum, std::string_view chamberSpread, int unit,
                   char separator);
 
@@ -49,5 +51,14 @@ struct Verdict {
 // User limits, when given, take the place of the published ones.
 Verdict Judge(const TCompensationState& state, int engineRow, int chosenUnit, char separator,
               const std::optional<Limits>& userLimits = std::nullopt);
+
+// Judges both rotors of one engine as Judge judges each ("front face 1: ...", "rear spread
+// ..."), then the difference between the rotors where a limit for it is published: each
+// rotor's average is its three shown figures' mean, rounded to hundredths as a shown figure is,
+// and the difference of the two averages passes when it equals its limit. A face at the
+// minimum fails the engine before a spread, and a spread before the rotors' difference.
+Verdict JudgeEngine(const TCompensationState& front, const TCompensationState& rear, int engineRow,
+                    int chosenUnit, char separator,
+                    const std::optional<Limits>& userLimits = std::nullopt);
 
 }  // namespace orbelin::core

@@ -3,6 +3,7 @@
 // What the tables of cases in the core tests share: texts written once for the comma, and
 // the names a row goes by in test listings and failure messages.
 
+#include <cctype>
 #include <string>
 #include <tuple>
 
@@ -12,6 +13,17 @@ namespace orbelin::test {
 inline std::string WithSeparator(std::string text, char separator) {
   for (char& character : text) {
     if (character == ',') character = separator;
+  }
+  return text;
+}
+
+// The same for a sentence written for the comma: only a comma between digits is the separator.
+inline std::string WithDecimalSeparator(std::string text, char separator) {
+  for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] == ',' && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+        std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
+      text[i] = separator;
+    }
   }
   return text;
 }

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -201,17 +200,6 @@ void PrintTo(const VerdictRow& row, std::ostream* out) {
   *out << row.name;
 }
 
-// The reasons are written for the comma; only a comma between digits is the separator.
-std::string WithDecimalSeparator(std::string text, char separator) {
-  for (std::size_t i = 1; i + 1 < text.size(); ++i) {
-    if (text[i] == ',' && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
-        std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
-      text[i] = separator;
-    }
-  }
-  return text;
-}
-
 class VerdictTable : public ::testing::TestWithParam<std::tuple<VerdictRow, char>> {};
 
 TEST_P(VerdictTable, StandingHeadlineReasonsAndSource) {
@@ -230,7 +218,7 @@ TEST_P(VerdictTable, StandingHeadlineReasonsAndSource) {
   EXPECT_EQ(verdict.headline, row.headline);
   std::vector<std::string> reasons;
   for (const std::string& reason : row.reasons) {
-    reasons.push_back(WithDecimalSeparator(reason, separator));
+    reasons.push_back(test::WithDecimalSeparator(reason, separator));
   }
   EXPECT_EQ(verdict.reasons, reasons);
   EXPECT_EQ(verdict.source.substr(0, std::string(row.source).size()), row.source);
