@@ -60,11 +60,12 @@ Verdict JudgeEngine(const TCompensationState& front, const TCompensationState& r
                     int chosenUnit, char separator, const std::optional<Limits>& userLimits) {
   const std::optional<Limits> limits = userLimits ? userLimits : PublishedLimitsOf(engineRow);
   if (!limits || (!limits->minimum && !limits->chamberSpread && !limits->rotorSpread)) {
-    return Verdict{Standing::NoPublishedLimit, std::string(kNoPublishedLimit), {}, ""};
+    return Verdict{Standing::NoPublishedLimit, std::string(kNoPublishedLimit), {}, "", ""};
   }
-  Verdict verdict{Standing::NotJudged, std::string(kNotJudged), {}, limits->source};
+  Verdict verdict{Standing::NotJudged, std::string(kNotJudged), {}, limits->source, ""};
   const RotorJudgement frontRotor(front, *limits, chosenUnit, separator, "front ");
   const RotorJudgement rearRotor(rear, *limits, chosenUnit, separator, "rear ");
+  if (limits->minimum) verdict.minimumShown = frontRotor.LimitText(*limits->minimum);
   const bool frontComparable = frontRotor.Comparable(verdict.reasons);
   if (!rearRotor.Comparable(verdict.reasons) || !frontComparable) return verdict;
   const RotorChecks frontChecks = Check(frontRotor, verdict.reasons);

@@ -29,23 +29,59 @@ void AppendVerdict(std::string& report, const Verdict& verdict) {
   if (verdict.standing != Standing::NoPublishedLimit) report += std::string(kVerdictScope) + "\n";
 }
 
+std::string AltitudeLine(const CalculationInputs& inputs) {
+  const bool feet = inputs.altitudeUnit == AltitudeUnit::Feet;
+  return "Altitude: " + std::string(inputs.altitude) + (feet ? " ft\n" : " m\n");
+}
+
+std::array<std::string_view, 3> ResultsOf(const CalculationOutcome& outcome) {
+  return {outcome.results[0], outcome.results[1], outcome.results[2]};
+}
+
+constexpr std::array<std::string_view, 2> kRotorNames{"Front rotor", "Rear rotor"};
+
 }  // namespace
+
+std::string EngineTestReport(const std::array<CalculationInputs, 2>& rotors,
+                             const std::array<CalculationOutcome, 2>& outcomes,
+                             const Verdict& verdict) {
+  std::string report = "Compression test, both rotors\n";
+  report += "Engine: " + EngineText(rotors[0].engine) + "\n";
+  report += AltitudeLine(rotors[0]);
+  for (std::size_t rotor = 0; rotor < rotors.size(); ++rotor) {
+    report += std::string(kRotorNames[rotor]) +
+              " readings (PSI): " + Listed(rotors[rotor].readings) + " at " +
+              std::string(rotors[rotor].rpm) + " rpm\n";
+  }
+  bool failed = false;
+  for (std::size_t rotor = 0; rotor < rotors.size(); ++rotor) {
+    const CalculationOutcome& outcome = outcomes[rotor];
+    report += std::string(kRotorNames[rotor]);
+    if (outcome.failure) {
+      report += " not calculated: " + outcome.failure->message + "\n";
+      failed = true;
+    } else {
+      report += " corrected (" + UnitLabel(rotors[rotor].pressureUnit) +
+                "): " + Listed(ResultsOf(outcome)) + "\n";
+    }
+  }
+  if (!failed) AppendVerdict(report, verdict);
+  return report;
+}
 
 std::string TestReport(const CalculationInputs& inputs, const CalculationOutcome& outcome,
                        const Verdict& verdict) {
-  const bool feet = inputs.altitudeUnit == AltitudeUnit::Feet;
   std::string report = "Compression test\n";
   report += "Readings (PSI): " + Listed(inputs.readings) + "\n";
   report += "Engine: " + EngineText(inputs.engine) + "\n";
   report += "Cranking speed: " + std::string(inputs.rpm) + " rpm\n";
-  report += "Altitude: " + std::string(inputs.altitude) + (feet ? " ft\n" : " m\n");
+  report += AltitudeLine(inputs);
   if (outcome.failure) {
     report += "Not calculated: " + outcome.failure->message + "\n";
     return report;
   }
-  const std::array<std::string_view, 3> results{outcome.results[0], outcome.results[1],
-                                                outcome.results[2]};
-  report += "Corrected (" + UnitLabel(inputs.pressureUnit) + "): " + Listed(results) + "\n";
+  report +=
+      "Corrected (" + UnitLabel(inputs.pressureUnit) + "): " + Listed(ResultsOf(outcome)) + "\n";
   AppendVerdict(report, verdict);
   return report;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "core/calculation.h"
@@ -12,6 +13,12 @@ namespace orbelin::core {
 // verdict with its reasons and source. Lines end with '\n'.
 std::string TestReport(const CalculationInputs& inputs, const CalculationOutcome& outcome,
                        const Verdict& verdict);
+
+// The same for both rotors of one engine: the engine, altitude and unit are the front rotor's
+// inputs', the readings, cranking speed and results each rotor's own; the verdict the engine's.
+std::string EngineTestReport(const std::array<CalculationInputs, 2>& rotors,
+                             const std::array<CalculationOutcome, 2>& outcomes,
+                             const Verdict& verdict);
 
 // What every verdict is and is not, said once under it.
 inline constexpr std::string_view kVerdictScope =

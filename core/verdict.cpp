@@ -62,10 +62,11 @@ Verdict Judge(const TCompensationState& state, int engineRow, int chosenUnit, ch
               const std::optional<Limits>& userLimits) {
   const std::optional<Limits> limits = userLimits ? userLimits : PublishedLimitsOf(engineRow);
   if (!limits || (!limits->minimum && !limits->chamberSpread)) {
-    return Verdict{Standing::NoPublishedLimit, std::string(kNoPublishedLimit), {}, ""};
+    return Verdict{Standing::NoPublishedLimit, std::string(kNoPublishedLimit), {}, "", ""};
   }
-  Verdict verdict{Standing::NotJudged, std::string(kNotJudged), {}, limits->source};
+  Verdict verdict{Standing::NotJudged, std::string(kNotJudged), {}, limits->source, ""};
   const RotorJudgement rotor(state, *limits, chosenUnit, separator);
+  if (limits->minimum) verdict.minimumShown = rotor.LimitText(*limits->minimum);
   if (!rotor.Comparable(verdict.reasons)) return verdict;
   const bool facesPass = rotor.JudgeFaces(verdict.reasons);
   const bool spreadPasses = rotor.JudgeSpread(verdict.reasons);

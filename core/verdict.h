@@ -43,6 +43,7 @@ struct Verdict {
   std::string headline;              // "pass", "fail: ...", "no published limit"
   std::vector<std::string> reasons;  // every check with its margin, in the chosen unit
   std::string source;                // where the limits come from
+  std::string minimumShown;          // the minimum in the chosen unit as a result shows it
 };
 
 // Judges one rotor's corrected results against the limits: each result taken as the window
