@@ -46,4 +46,15 @@ std::string TwoDecimalsText(Hundredths figure, char separator) {
   return text;
 }
 
+std::optional<std::string> DifferenceText(std::string_view from, std::string_view to,
+                                          char separator) {
+  const std::optional<Hundredths> first = HundredthsOf(from, separator);
+  const std::optional<Hundredths> second = HundredthsOf(to, separator);
+  if (!first || !second) return std::nullopt;
+  const Hundredths difference = *second - *first;
+  std::string text = difference.count > 0 ? "+" : "";
+  text.append(TwoDecimalsText(difference, separator));
+  return text;
+}
+
 }  // namespace orbelin::core

@@ -24,4 +24,9 @@ std::optional<Hundredths> HundredthsOf(std::string_view text, char separator);
 // The figure with two decimals and the given separator: "98,60", "-0,05".
 std::string TwoDecimalsText(Hundredths figure, char separator);
 
+// How far `to` is from `from`, signed, with two decimals: "+1,20", "-0,50", "0,00"; none when
+// either text is not a plain figure.
+std::optional<std::string> DifferenceText(std::string_view from, std::string_view to,
+                                          char separator);
+
 }  // namespace orbelin::core

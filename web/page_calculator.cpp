@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/failures.h"
+#include "core/test_report.h"
 #include "core/working.h"
 
 namespace orbelin::web {
@@ -21,33 +22,52 @@ std::string LimitMessage(std::string_view minimum, std::string_view chamberSprea
 }
 
 // The user's limits when both texts can be read and at least one is given; none otherwise.
-std::optional<core::Limits> UserLimitsOf(const UserLimitTexts& texts,
-                                         const core::CalculationInputs& inputs,
-                                         PageOutcome& outcome) {
-  outcome.minimumMessage = LimitMessage(texts.minimum, "", inputs.pressureUnit, inputs.separator);
+std::optional<core::Limits> UserLimitsOf(const PageTest& test, PageOutcome& outcome) {
+  const UserLimitTexts& texts = test.limits;
+  outcome.minimumMessage = LimitMessage(texts.minimum, "", test.pressureUnit, test.separator);
   outcome.chamberSpreadMessage =
-      LimitMessage("", texts.chamberSpread, inputs.pressureUnit, inputs.separator);
+      LimitMessage("", texts.chamberSpread, test.pressureUnit, test.separator);
   const bool given = !texts.minimum.empty() || !texts.chamberSpread.empty();
   if (!given || !outcome.minimumMessage.empty() || !outcome.chamberSpreadMessage.empty()) {
     return std::nullopt;
   }
-  return core::UserLimits(texts.minimum, texts.chamberSpread, inputs.pressureUnit,
-                          inputs.separator);
+  return core::UserLimits(texts.minimum, texts.chamberSpread, test.pressureUnit, test.separator);
+}
+
+core::CalculationInputs InputsOf(const PageTest& test, std::size_t rotor) {
+  core::CalculationInputs inputs;
+  inputs.separator = test.separator;
+  inputs.engine = test.engine;
+  inputs.pressureUnit = test.pressureUnit;
+  inputs.readings = test.rotors.at(rotor).readings;
+  inputs.rpm = test.rotors.at(rotor).rpm;
+  inputs.altitude = test.altitude;
+  inputs.altitudeUnit = test.altitudeUnit;
+  return inputs;
+}
+
+// One rotor alone is judged as the window's results are; two as one engine.
+core::Verdict VerdictOf(const PageTest& test, const std::vector<RotorOutcome>& rotors,
+                        const std::optional<core::Limits>& userLimits) {
+  if (rotors.size() == 1) {
+    return core::Judge(rotors[0].calculated.state, test.engine, test.pressureUnit, test.separator,
+                       userLimits);
+  }
+  return core::JudgeEngine(rotors[0].calculated.state, rotors[1].calculated.state, test.engine,
+                           test.pressureUnit, test.separator, userLimits);
 }
 
 }  // namespace
 
-PageOutcome PageCalculator::Calculate(const core::CalculationInputs& inputs,
-                                      const UserLimitTexts& limits) {
-  const core::CalculationOutcome calculated = core::Calculate(inputs);
-  PageOutcome outcome;
-  const std::optional<core::Limits> userLimits = UserLimitsOf(limits, inputs, outcome);
+RotorOutcome PageCalculator::CalculateRotor(const PageTest& test, std::size_t rotor) {
+  RotorOutcome outcome;
+  outcome.inputs = InputsOf(test, rotor);
+  outcome.calculated = core::Calculate(outcome.inputs);
+  const core::CalculationOutcome& calculated = outcome.calculated;
   if (!calculated.failure) {
     outcome.results = calculated.results;
-    outcome.verdict = core::Judge(calculated.state, inputs.engine, inputs.pressureUnit,
-                                  inputs.separator, userLimits);
-    outcome.working = core::WorkingLines(inputs, calculated);
-    lastGood_ = calculated.state;
+    outcome.working = core::WorkingLines(outcome.inputs, calculated);
+    lastGood_.at(rotor) = calculated.state;
     return outcome;
   }
   outcome.current = false;
@@ -55,12 +75,38 @@ PageOutcome PageCalculator::Calculate(const core::CalculationInputs& inputs,
   if (calculated.failure->input) outcome.refusedInput = core::InputName(*calculated.failure->input);
   // Before any success, the result fields show what they show at start.
   outcome.results.fill(std::string(core::kStartUpResult));
-  if (lastGood_) {
-    if (auto shown = core::ResultTextsIn(*lastGood_, inputs.pressureUnit, inputs.separator)) {
+  if (lastGood_.at(rotor)) {
+    if (auto shown = core::ResultTextsIn(*lastGood_.at(rotor), test.pressureUnit, test.separator)) {
       outcome.results = std::move(*shown);
     }
   }
   return outcome;
+}
+
+PageOutcome PageCalculator::Calculate(const PageTest& test) {
+  PageOutcome outcome;
+  const std::optional<core::Limits> userLimits = UserLimitsOf(test, outcome);
+  bool current = true;
+  for (std::size_t rotor = 0; rotor < test.rotors.size() && rotor < lastGood_.size(); ++rotor) {
+    outcome.rotors.push_back(CalculateRotor(test, rotor));
+    current = current && outcome.rotors.back().current;
+  }
+  if (current && !outcome.rotors.empty()) {
+    outcome.verdict = VerdictOf(test, outcome.rotors, userLimits);
+  }
+  return outcome;
+}
+
+std::string ReportOf(const PageTest& test) {
+  PageOutcome outcome = PageCalculator().Calculate(test);
+  const core::Verdict verdict = outcome.verdict ? *outcome.verdict : core::Verdict{};
+  if (outcome.rotors.size() == 2) {
+    return core::EngineTestReport({outcome.rotors[0].inputs, outcome.rotors[1].inputs},
+                                  {outcome.rotors[0].calculated, outcome.rotors[1].calculated},
+                                  verdict);
+  }
+  if (outcome.rotors.empty()) return "";
+  return core::TestReport(outcome.rotors[0].inputs, outcome.rotors[0].calculated, verdict);
 }
 
 }  // namespace orbelin::web

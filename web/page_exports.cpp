@@ -1,12 +1,16 @@
 // The functions the page calls, with C linkage and texts in and out, so the page needs no
 // binding library: a request is one text of lines, and so is the answer. Each answer stays
 // valid until the next call.
+#include <algorithm>
 #include <charconv>
+#include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/engine_models.h"
+#include "core/hundredths.h"
 #include "core/pressure_units.h"
 #include "core/verdict.h"
 #include "web/page_altitude.h"
@@ -14,11 +18,10 @@
 
 namespace {
 
-using orbelin::core::CalculationInputs;
 using orbelin::web::AltitudeOutcome;
 using orbelin::web::PageCalculator;
 using orbelin::web::PageOutcome;
-using orbelin::web::UserLimitTexts;
+using orbelin::web::PageTest;
 
 std::string answer;
 
@@ -47,36 +50,85 @@ int Index(std::string_view text) {
   return index;
 }
 
-// separator, engine row, unit row, the three readings, meters, cranking speed. The page sends
-// the meters field in either altitude mode: it is what the window's calculation reads, and a
-// feet text the page could not convert leaves it as it was, as in the window.
-CalculationInputs InputsOf(const std::vector<std::string_view>& lines) {
-  CalculationInputs inputs;
-  inputs.separator = lines.at(0) == "." ? '.' : ',';
-  inputs.engine = Index(lines.at(1));
-  inputs.pressureUnit = Index(lines.at(2));
-  for (std::size_t face = 0; face < inputs.readings.size(); ++face) {
-    inputs.readings[face] = lines.at(3 + face);
+// separator, engine row, unit row, the altitude text, its unit ("meters" or "feet"), the
+// user's minimum and spread, the number of rotors (1 or 2), then each rotor's three readings
+// and cranking speed.
+PageTest TestOf(const std::vector<std::string_view>& lines) {
+  PageTest test;
+  test.separator = lines.at(0) == "." ? '.' : ',';
+  test.engine = Index(lines.at(1));
+  test.pressureUnit = Index(lines.at(2));
+  test.altitude = lines.at(3);
+  test.altitudeUnit = lines.at(4) == "feet" ? orbelin::core::AltitudeUnit::Feet
+                                            : orbelin::core::AltitudeUnit::Meters;
+  test.limits = {lines.at(5), lines.at(6)};
+  const int rotors = Index(lines.at(7));
+  for (std::size_t rotor = 0; rotor < static_cast<std::size_t>(rotors == 2 ? 2 : 1); ++rotor) {
+    const std::size_t at = 8 + 4 * rotor;
+    test.rotors.push_back({{lines.at(at), lines.at(at + 1), lines.at(at + 2)}, lines.at(at + 3)});
   }
-  inputs.altitude = lines.at(6);
-  inputs.rpm = lines.at(7);
-  return inputs;
+  return test;
 }
 
-// After the cranking speed, the user's minimum and spread as typed in the limits form.
-UserLimitTexts LimitsOf(const std::vector<std::string_view>& lines) {
-  return {lines.at(8), lines.at(9)};
-}
+// Texts an answer points into, kept in place until the answer is built.
+struct Counts {
+  std::deque<std::string> texts;
+  std::string_view Of(std::size_t count) { return texts.emplace_back(std::to_string(count)); }
+};
 
-// A list as its count, then its lines.
-void AppendList(std::vector<std::string_view>& lines, std::string& count,
+void AppendList(std::vector<std::string_view>& lines, Counts& counts,
                 const std::vector<std::string>& list) {
-  count = std::to_string(list.size());
-  lines.push_back(count);
+  lines.push_back(counts.Of(list.size()));
   lines.insert(lines.end(), list.begin(), list.end());
 }
 
-PageCalculator& Calculator() {
+// The answer: the number of rotors; for each, "current" or "stale", the three results, the
+// refused input ("reading1", "reading2", "reading3", "rpm", "altitude"; empty for an arithmetic
+// fault), the message, the number of working lines and the lines (none when it failed); the
+// messages for the user's minimum and spread (empty when the text can be read); the verdict's
+// standing ("pass", "fail", "not judged", "no published limit"; empty when a rotor is not
+// current: no verdict then), its headline, its source and its minimum as shown in the unit
+// (empty when there is none), the number of reasons and the reasons.
+const char* AnswerOf(const PageOutcome& outcome) {
+  Counts counts;
+  std::vector<std::string_view> shown{counts.Of(outcome.rotors.size())};
+  for (const orbelin::web::RotorOutcome& rotor : outcome.rotors) {
+    shown.insert(shown.end(),
+                 {rotor.current ? "current" : "stale", rotor.results[0], rotor.results[1],
+                  rotor.results[2], rotor.refusedInput, rotor.message});
+    AppendList(shown, counts, rotor.working);
+  }
+  shown.push_back(outcome.minimumMessage);
+  shown.push_back(outcome.chamberSpreadMessage);
+  const orbelin::core::Verdict none;
+  const orbelin::core::Verdict& verdict = outcome.verdict ? *outcome.verdict : none;
+  shown.push_back(outcome.verdict ? orbelin::core::StandingName(verdict.standing) : "");
+  shown.insert(shown.end(), {verdict.headline, verdict.source, verdict.minimumShown});
+  AppendList(shown, counts, verdict.reasons);
+  return Answer(shown);
+}
+
+std::string UnitLabel(int row) {
+  const bool inTable =
+      row >= 0 && static_cast<std::size_t>(row) < orbelin::core::PressureUnits.size();
+  return std::string(
+      orbelin::core::PressureUnits[inTable ? static_cast<std::size_t>(row) : 0].Label);
+}
+
+// One face's result in a later test less the earlier one's, when both are current; the earlier
+// text is written with its own separator.
+std::optional<std::string> FaceDifference(const orbelin::web::RotorOutcome& earlier,
+                                          char earlierSeparator,
+                                          const orbelin::web::RotorOutcome& later, char separator,
+                                          std::size_t face) {
+  if (!earlier.current || !later.current) return std::nullopt;
+  std::string from = earlier.results[face];
+  std::replace(from.begin(), from.end(), earlierSeparator, separator);
+  return orbelin::core::DifferenceText(from, later.results[face], separator);
+}
+
+// The page's own fields: each rotor keeps the results of its last calculation that succeeded.
+PageCalculator& Screen() {
   static PageCalculator calculator;
   return calculator;
 }
@@ -102,36 +154,40 @@ const char* orbelin_units() {
   return Answer(labels);
 }
 
-// The request as InputsOf and LimitsOf read it. The answer, one line each:
-//   "current" or "stale", the three results, the refused input ("reading1", "reading2",
-//   "reading3", "rpm", "altitude"; empty for an arithmetic fault) and the message;
-//   the messages for the user's minimum and spread (empty when the text can be read);
-//   the verdict's standing ("pass", "fail", "not judged", "no published limit"; empty when the
-//   calculation failed: no verdict then), its headline and its source (empty when there is no
-//   limit);
-//   the number of reasons, then the reasons;
-//   the number of working lines, then the working lines (none when the calculation failed).
+// The test on the page's fields (as TestOf reads it), answered as AnswerOf says.
 const char* orbelin_calculate(const char* request) {
-  const std::vector<std::string_view> lines = Lines(request);
-  const PageOutcome outcome = Calculator().Calculate(InputsOf(lines), LimitsOf(lines));
-  std::vector<std::string_view> shown{outcome.current ? "current" : "stale",
-                                      outcome.results[0],
-                                      outcome.results[1],
-                                      outcome.results[2],
-                                      outcome.refusedInput,
-                                      outcome.message,
-                                      outcome.minimumMessage,
-                                      outcome.chamberSpreadMessage};
-  const orbelin::core::Verdict none;
-  const orbelin::core::Verdict& verdict = outcome.verdict ? *outcome.verdict : none;
-  shown.push_back(outcome.verdict ? orbelin::core::StandingName(verdict.standing) : "");
-  shown.push_back(verdict.headline);
-  shown.push_back(verdict.source);
-  std::string reasonCount;
-  std::string workingCount;
-  AppendList(shown, reasonCount, verdict.reasons);
-  AppendList(shown, workingCount, outcome.working);
-  return Answer(shown);
+  return AnswerOf(Screen().Calculate(TestOf(Lines(request))));
+}
+
+// A test that is not on the page's fields (a saved one, a shared one), calculated afresh.
+const char* orbelin_evaluate(const char* request) {
+  return AnswerOf(PageCalculator().Calculate(TestOf(Lines(request))));
+}
+
+// The plain-text report of a test, calculated afresh.
+const char* orbelin_report(const char* request) {
+  return Answer({orbelin::web::ReportOf(TestOf(Lines(request)))});
+}
+
+// How far each corrected face of the second test is from the first's, both calculated afresh
+// in the second's unit and separator: the unit's label, the number of rotors both have, then
+// three signed differences per rotor ("+1,20"; "—" for a face that cannot be compared).
+const char* orbelin_compare(const char* first, const char* second) {
+  PageTest earlier = TestOf(Lines(first));
+  const PageTest later = TestOf(Lines(second));
+  earlier.pressureUnit = later.pressureUnit;
+  const PageOutcome from = PageCalculator().Calculate(earlier);
+  const PageOutcome to = PageCalculator().Calculate(later);
+  const std::size_t rotors = std::min(from.rotors.size(), to.rotors.size());
+  std::vector<std::string> texts{UnitLabel(later.pressureUnit), std::to_string(rotors)};
+  for (std::size_t rotor = 0; rotor < rotors; ++rotor) {
+    for (std::size_t face = 0; face < 3; ++face) {
+      const std::optional<std::string> difference = FaceDifference(
+          from.rotors[rotor], earlier.separator, to.rotors[rotor], later.separator, face);
+      texts.push_back(difference ? *difference : "—");
+    }
+  }
+  return Answer({texts.begin(), texts.end()});
 }
 
 // "converted" and the other field's text, or "failed" and the message.

@@ -2,20 +2,32 @@
 // the core (orbelin.wasm); this file only moves texts between the fields and the core.
 // The core compiles while the page reads the user's separator. Without it (the network failing
 // on the first visit) the page says so instead of loading for ever.
+import { requestOf, readAnswer } from "./answer.js";
+import { drawChart } from "./chart.js";
+import { mountRecords } from "./records.js";
+import { mountShare, testFromFragment } from "./share.js";
+
 const coreLoading = import("./orbelin.js").then((module) => module.default());
 const LOAD_FAILURE = "The calculator could not be loaded. Check the connection and reload the page.";
 
 const START_READING = { ",": "5,0", ".": "5.0" };
-const REFILL = { meters: "50", feet: "150", rpm: "250" };
-const KEY_RULES = {
-  rpm: { allowed: /^[0-9]*$/, message: "Insert only number." },
-  meters: { allowed: /^[0-9,]*$/, message: 'Insert only number or "," .' },
-  feet: { allowed: /^[0-9,]*$/, message: 'Insert only number or "," .' },
-};
-// The core names the refused input; the altitude it reads is the meters field in either mode.
-const FIELD_OF_INPUT = { reading1: "face1", reading2: "face2", reading3: "face3", altitude: "meters", rpm: "rpm" };
-const MESSAGE_FIELDS = ["face1", "face2", "face3", "rpm", "meters", "feet"];
+const REFILL = { meters: "50", feet: "150", rpm: "250", "rear-rpm": "250" };
+const SPEED_RULE = { allowed: /^[0-9]*$/, message: "Insert only number." };
+const ALTITUDE_RULE = { allowed: /^[0-9,]*$/, message: 'Insert only number or "," .' };
+const KEY_RULES = { rpm: SPEED_RULE, "rear-rpm": SPEED_RULE, meters: ALTITUDE_RULE, feet: ALTITUDE_RULE };
+// Each rotor's fields, the front's named as the window names them.
+const ROTORS = [
+  { readings: ["face1", "face2", "face3"], rpm: "rpm", results: ["result1", "result2", "result3"],
+    fault: "fault-message", stale: "stale-note", box: "results", working: "working-lines" },
+  { readings: ["rear-face1", "rear-face2", "rear-face3"], rpm: "rear-rpm",
+    results: ["rear-result1", "rear-result2", "rear-result3"], fault: "rear-fault-message",
+    stale: "rear-stale-note", box: "rear-results", working: "rear-working-lines" },
+];
+const READING_FIELDS = ROTORS.flatMap((rotor) => rotor.readings);
+const MESSAGE_FIELDS = [...READING_FIELDS, "rpm", "rear-rpm", "meters", "feet"];
+const STALE_NOTE = "Not current: the results of the last inputs that could be calculated.";
 const SEPARATOR_KEY = "orbelin.separator";
+const ROTOR_COUNT_KEY = "orbelin.rotors";
 // The verdict's standing as the core names it, shown by a sign beside its words as well as by
 // its colour.
 const STANDING_SIGN = { pass: "✓", fail: "✗", "not judged": "?", "no published limit": "" };
@@ -23,16 +35,10 @@ const STANDING_SIGN = { pass: "✓", fail: "✗", "not judged": "?", "no publish
 const $ = (id) => document.getElementById(id);
 const field = Object.fromEntries([...MESSAGE_FIELDS, "engine", "unit", "altitudeUnit"].map(
   (name) => [name, $(name === "altitudeUnit" ? "altitude-unit" : name)]));
-const results = [$("result1"), $("result2"), $("result3")];
 const limitFields = { minimum: $("limit-minimum"), spread: $("limit-spread") };
 
 // Per field: a refused key, a failed altitude conversion, the calculation's refusal.
 const messages = { key: {}, conversion: {}, calculation: {} };
-let separator = initialSeparator();
-let engines = [];
-const core = await coreLoading.catch(() => null);
-const call = (name, types, args) => core.ccall(name, "string", types, args);
-
 // Storage can be refused (a private window, a browser setting): the choice is then not kept.
 function remembered(access) {
   try {
@@ -41,6 +47,13 @@ function remembered(access) {
     return null;
   }
 }
+
+let separator = initialSeparator();
+let rotorCount = remembered(() => localStorage.getItem(ROTOR_COUNT_KEY)) === "1" ? 1 : 2;
+let engines = [];
+let units = [];
+const core = await coreLoading.catch(() => null);
+const call = (name, types, args) => core.ccall(name, "string", types, args);
 
 function initialSeparator() {
   const chosen = remembered(() => localStorage.getItem(SEPARATOR_KEY));
@@ -51,10 +64,6 @@ function initialSeparator() {
 
 function fillSelect(select, labels) {
   select.replaceChildren(...labels.map((label) => new Option(label, label)));
-}
-
-function loadEngines() {
-  engines = call("orbelin_engines", [], []).split("\n").map((row) => row.split("\t"));
 }
 
 function showRatio() {
@@ -74,24 +83,35 @@ function convertAltitude(from) {
   }
 }
 
-function calculate() {
-  const request = [separator, field.engine.selectedIndex, field.unit.selectedIndex,
-    field.face1.value, field.face2.value, field.face3.value, field.meters.value, field.rpm.value,
-    limitFields.minimum.value, limitFields.spread.value];
-  const answer = call("orbelin_calculate", ["string"], [request.join("\n")]).split("\n");
-  const [state, first, second, third, input, message, minimumMessage, spreadMessage] = answer;
-  [first, second, third].forEach((text, face) => { results[face].value = text; });
-  messages.calculation = {};
-  if (state !== "current" && input) messages.calculation[FIELD_OF_INPUT[input]] = message;
-  $("fault-message").textContent = state !== "current" && !input ? message : "";
-  showLimitMessages({ minimum: minimumMessage, spread: spreadMessage });
-  showVerdict(answer.slice(8));
-  showMessages();
+const fieldOfInput = (rotor, input) => (input === "altitude" ? "meters"
+  : input === "rpm" ? rotor.rpm : rotor.readings[Number(input.at(-1)) - 1]);
+
+// The test on the fields as the window's calculation reads it: the meters field in either
+// altitude mode.
+function screenRequest() {
+  return requestOf({
+    separator, engine: field.engine.selectedIndex, unit: field.unit.selectedIndex,
+    altitude: field.meters.value, altitudeUnit: "meters",
+    limits: { minimum: limitFields.minimum.value, spread: limitFields.spread.value },
+    rotors: ROTORS.slice(0, rotorCount).map((rotor) => ({
+      readings: rotor.readings.map((id) => field[id].value), rpm: field[rotor.rpm].value })),
+  });
 }
 
-// A list of the core's answer: its count, then its lines.
-function listAt(lines, at) {
-  return lines.slice(at + 1, at + 1 + Number(lines[at]));
+function calculate() {
+  const answer = readAnswer(call("orbelin_calculate", ["string"], [screenRequest()]));
+  messages.calculation = {};
+  answer.rotors.forEach((outcome, index) => {
+    const rotor = ROTORS[index];
+    outcome.results.forEach((text, face) => { $(rotor.results[face]).value = text; });
+    if (!outcome.current && outcome.input) messages.calculation[fieldOfInput(rotor, outcome.input)] = outcome.message;
+    $(rotor.fault).textContent = !outcome.current && !outcome.input ? outcome.message : "";
+    fillList($(rotor.working), outcome.working);
+  });
+  showLimitMessages({ minimum: answer.minimumMessage, spread: answer.spreadMessage });
+  showVerdict(answer.verdict);
+  showMessages();
+  drawChart($("chart-picture"), $("chart-caption"), answer, field.unit.selectedOptions[0]?.text ?? "", separator);
 }
 
 function fillList(list, lines) {
@@ -106,19 +126,15 @@ function setText(element, text) {
   if (element.textContent !== text) element.textContent = text;
 }
 
-// The standing, headline and source, the reasons, the working: none after a failure.
-function showVerdict(lines) {
-  const [standing, headline, source] = lines;
-  const reasons = listAt(lines, 3);
-  const working = listAt(lines, 4 + reasons.length);
+// The standing, headline and source and the reasons; the working is each rotor's.
+function showVerdict({ standing, headline, source, reasons }) {
   $("verdict").dataset.standing = standing;
   setText($("verdict-icon"), STANDING_SIGN[standing] ?? "");
   setText($("verdict-headline"), headline);
   fillList($("verdict-reasons"), reasons);
   setText($("verdict-source"), source);
   $("verdict-source-line").hidden = source === "";
-  fillList($("working-lines"), working);
-  $("working").hidden = working.length === 0;
+  $("working").hidden = $("working-lines").childElementCount === 0;
 }
 
 function showLimitMessages(limitMessages) {
@@ -132,19 +148,31 @@ function showLimitsUnit() {
   $("limits-unit").textContent = field.unit.selectedOptions[0]?.text ?? "";
 }
 
+const failureOf = (name) => messages.calculation[name] || messages.conversion[name] || "";
+
+// A rotor's results are stale when one of its inputs, the shared altitude, or its arithmetic
+// failed.
+function rotorStale(rotor) {
+  const inputs = [...rotor.readings, rotor.rpm, "meters", "feet"];
+  return $(rotor.fault).textContent !== "" || inputs.some((name) => failureOf(name) !== "");
+}
+
 function showMessages() {
-  let anyFailure = $("fault-message").textContent !== "";
   for (const name of MESSAGE_FIELDS) {
-    const failure = messages.calculation[name] || messages.conversion[name] || "";
-    anyFailure ||= failure !== "";
+    const failure = failureOf(name);
     $(`${name}-message`).textContent = failure || messages.key[name] || "";
     field[name].setAttribute("aria-invalid", failure ? "true" : "false");
   }
-  $("results").classList.toggle("stale", anyFailure);
-  // A verdict only on results that are current.
-  $("verdict-area").hidden = anyFailure || $("verdict").dataset.standing === "";
-  $("stale-note").textContent = anyFailure
-    ? "Not current: the results of the last inputs that could be calculated." : "";
+  let anyStale = false;
+  ROTORS.forEach((rotor, index) => {
+    const stale = index < rotorCount && rotorStale(rotor);
+    anyStale ||= stale;
+    $(rotor.box).classList.toggle("stale", stale);
+    $(rotor.stale).textContent = stale ? STALE_NOTE : "";
+  });
+  // A verdict and a picture only of results that are current.
+  $("verdict-area").hidden = anyStale || $("verdict").dataset.standing === "";
+  $("chart").hidden = anyStale;
 }
 
 function refillWhenEmptied(name) {
@@ -204,8 +232,20 @@ function guardKeys(name) {
   field[name].addEventListener("blur", () => forgetRefusedKey(name));
 }
 
+// A phone's keypad may offer only '.' or only ',': the other decimal key typed into a reading
+// is the page's separator. Pasted text is taken as it is.
+function takeEitherDecimalKey(name) {
+  field[name].addEventListener("beforeinput", (event) => {
+    const other = separator === "," ? "." : ",";
+    if (event.inputType !== "insertText" || event.data !== other) return;
+    event.preventDefault();
+    field[name].setRangeText(separator, field[name].selectionStart, field[name].selectionEnd, "end");
+    field[name].dispatchEvent(new Event("input", { bubbles: true }));
+  });
+}
+
 function onSeparatorChosen(chosen) {
-  for (const name of ["face1", "face2", "face3"]) {
+  for (const name of READING_FIELDS) {
     if (field[name].value === START_READING[separator]) field[name].value = START_READING[chosen];
   }
   separator = chosen;
@@ -213,16 +253,30 @@ function onSeparatorChosen(chosen) {
   calculate();
 }
 
+function showRotorCount() {
+  $("calculator").classList.toggle("two-rotors", rotorCount === 2);
+  $(rotorCount === 2 ? "rotors-two" : "rotors-one").checked = true;
+  for (const element of document.querySelectorAll(".rear")) element.hidden = rotorCount !== 2;
+}
+
+function onRotorCountChosen(count) {
+  rotorCount = count;
+  remembered(() => localStorage.setItem(ROTOR_COUNT_KEY, String(count)));
+  showRotorCount();
+  calculate();
+}
+
 function connect() {
   for (const name of MESSAGE_FIELDS) {
     field[name].addEventListener("input", () => {
       messages.key[name] = "";
-      if (name === "rpm") refillWhenEmptied(name);
+      if (name === "rpm" || name === "rear-rpm") refillWhenEmptied(name);
       if (name === "meters" || name === "feet") onAltitudeTyped(name);
       calculate();
     });
   }
   for (const name of Object.keys(KEY_RULES)) guardKeys(name);
+  for (const name of READING_FIELDS) takeEitherDecimalKey(name);
   field.engine.addEventListener("change", () => { showRatio(); calculate(); });
   field.unit.addEventListener("change", () => { showLimitsUnit(); calculate(); });
   for (const limitField of Object.values(limitFields)) limitField.addEventListener("input", calculate);
@@ -230,22 +284,120 @@ function connect() {
   for (const radio of document.querySelectorAll('input[name="separator"]')) {
     radio.addEventListener("change", () => onSeparatorChosen(radio.value));
   }
+  for (const radio of document.querySelectorAll('input[name="rotors"]')) {
+    radio.addEventListener("change", () => onRotorCountChosen(Number(radio.value)));
+  }
   $("form").addEventListener("submit", (event) => { event.preventDefault(); calculate(); });
 }
 
+// The test on screen as typed: what a saved test and a link hold.
+function currentTest() {
+  const altitudeUnit = field.altitudeUnit.selectedIndex === 1 ? "feet" : "meters";
+  return {
+    separator, engine: field.engine.value, unit: field.unit.value, altitudeUnit,
+    altitude: field[altitudeUnit].value,
+    rotors: ROTORS.slice(0, rotorCount).map((rotor) => ({
+      readings: rotor.readings.map((id) => field[id].value), rpm: field[rotor.rpm].value })),
+    limits: { minimum: limitFields.minimum.value, spread: limitFields.spread.value },
+  };
+}
+
+function rowOf(labels, label, what) {
+  const row = labels.indexOf(label);
+  if (row < 0) throw new Error(`The test names an unknown ${what} '${label}'.`);
+  return row;
+}
+
+// A test as the core's binding reads it: rows for labels.
+function coreTest(test) {
+  return { ...test, engine: rowOf(engines.map(([label]) => label), test.engine, "engine"),
+    unit: rowOf(units, test.unit, "unit") };
+}
+
+// Puts a saved or shared test on screen, as if typed, and calculates.
+function openTest(test) {
+  const checked = coreTest(test);
+  if (![",", "."].includes(test.separator)) throw new Error("The test has no decimal separator.");
+  if (![1, 2].includes(test.rotors?.length)) throw new Error("The test holds no rotor.");
+  separator = test.separator;
+  $(separator === "," ? "separator-comma" : "separator-point").checked = true;
+  field.engine.selectedIndex = checked.engine;
+  field.unit.selectedIndex = checked.unit;
+  field.altitudeUnit.selectedIndex = test.altitudeUnit === "feet" ? 1 : 0;
+  onAltitudeModeChanged();
+  field[test.altitudeUnit === "feet" ? "feet" : "meters"].value = test.altitude;
+  convertAltitude(test.altitudeUnit === "feet" ? "feet" : "meters");
+  test.rotors.forEach((rotor, index) => {
+    ROTORS[index].readings.forEach((id, face) => { field[id].value = rotor.readings[face]; });
+    field[ROTORS[index].rpm].value = rotor.rpm;
+  });
+  limitFields.minimum.value = test.limits?.minimum ?? "";
+  limitFields.spread.value = test.limits?.spread ?? "";
+  rotorCount = test.rotors.length;
+  showRotorCount();
+  showRatio();
+  showLimitsUnit();
+  calculate();
+}
+
+function say(text) {
+  $("page-status").textContent = text;
+}
+
+// What the saved tests, the links and the reports see of the page.
+const page = {
+  get engines() { return engines.map(([label]) => label); },
+  get units() { return units; },
+  currentTest,
+  openTest,
+  evaluate: (test) => ({ ...readAnswer(call("orbelin_evaluate", ["string"], [requestOf(coreTest(test))])),
+    unit: test.unit }),
+  compare: (earlier, later) => {
+    const laterTest = coreTest(later);
+    const [unit, count, ...differences] = call("orbelin_compare", ["string", "string"],
+      [requestOf({ ...coreTest(earlier), unit: laterTest.unit }), requestOf(laterTest)]).split("\n");
+    return { unit, rotors: Array.from({ length: Number(count) }, (_, rotor) => differences.slice(3 * rotor, 3 * rotor + 3)) };
+  },
+  reportText: (test) => call("orbelin_report", ["string"], [requestOf(coreTest(test))]),
+  say,
+};
+
+// The printed page says when it was printed and, when the save form names one, the vehicle.
+function headPrintedPage() {
+  const vehicle = document.querySelector('#records [name="vehicle"]')?.value.trim() ?? "";
+  const when = new Date().toLocaleString(undefined, { dateStyle: "medium", timeStyle: "short" });
+  $("print-heading").textContent = vehicle ? `${vehicle} · tested ${when}` : `Tested ${when}`;
+}
+
+function openLinkedTest() {
+  if (location.hash.length <= 1) return;
+  try {
+    openTest(testFromFragment(location.hash));
+  } catch (error) {
+    say(error.message);
+  }
+}
+
 function start() {
-  loadEngines();
+  engines = call("orbelin_engines", [], []).split("\n").map((row) => row.split("\t"));
+  units = call("orbelin_units", [], []).split("\n");
   fillSelect(field.engine, engines.map(([label]) => label));
-  fillSelect(field.unit, call("orbelin_units", [], []).split("\n"));
-  for (const name of ["face1", "face2", "face3"]) field[name].value = START_READING[separator];
+  fillSelect(field.unit, units);
+  for (const name of READING_FIELDS) field[name].value = START_READING[separator];
   field.meters.value = "300";
   field.rpm.value = "250";
+  field["rear-rpm"].value = "250";
   $(separator === "," ? "separator-comma" : "separator-point").checked = true;
+  showRotorCount();
   showRatio();
   showLimitsUnit();
   convertAltitude("meters");
   connect();
   calculate();
+  openLinkedTest();
+  mountShare($("share"), page);
+  mountRecords($("records"), page);
+  addEventListener("beforeprint", headPrintedPage);
   $("loading").remove();
   $("calculator").setAttribute("aria-busy", "false");
   performance.mark("orbelin-first-result");

@@ -1,0 +1,60 @@
+// The picture of the corrected faces: a bar per face, grouped by rotor, against the minimum
+// where one is known. The bars' lengths are placed from the core's result texts; every text on
+// the picture is the core's. The colours come from the style sheet, so the picture follows the
+// light, dark and print themes.
+const SVG = "http://www.w3.org/2000/svg";
+const WIDTH = 320;
+const HEIGHT = 150;
+const TOP = 16;
+const BASE = 124;
+const ROTOR_NAMES = ["Front", "Rear"];
+
+function shape(name, attributes, text) {
+  const element = document.createElementNS(SVG, name);
+  for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+  if (text !== undefined) element.textContent = text;
+  return element;
+}
+
+// Where a text of the core puts a bar: its number, or none for a text too large to draw.
+function position(text, separator) {
+  const value = Number(text.trim().replace(separator, "."));
+  return Number.isFinite(value) ? Math.max(value, 0) : null;
+}
+
+function label(x, y, text, className) {
+  const attributes = { x, y, "text-anchor": "middle", class: className };
+  // A long result keeps to its bar's width.
+  if (text.length > 8) Object.assign(attributes, { textLength: 44, lengthAdjust: "spacingAndGlyphs" });
+  return shape("text", attributes, text);
+}
+
+export function drawChart(svg, caption, answer, unitLabel, separator) {
+  const minimum = answer.verdict.minimum;
+  const values = answer.rotors.flatMap((rotor) => rotor.results.map((text) => position(text, separator)));
+  const drawn = values.filter((value) => value !== null);
+  const top = Math.max(...drawn, minimum ? position(minimum, separator) ?? 0 : 0, 1) * 1.12;
+  const scale = (value) => BASE - ((BASE - TOP) * Math.min(value, top)) / top;
+  const groupWidth = WIDTH / answer.rotors.length;
+  const parts = [shape("line", { x1: 0, x2: WIDTH, y1: BASE, y2: BASE, class: "axis" })];
+  answer.rotors.forEach((rotor, index) => {
+    const left = index * groupWidth + groupWidth / 2 - 78;
+    rotor.results.forEach((text, face) => {
+      const x = left + face * 54;
+      const value = values[index * 3 + face];
+      const y = value === null ? TOP : scale(value);
+      parts.push(shape("rect", { x, y, width: 48, height: BASE - y, class: value === null ? "bar off-scale" : "bar" }));
+      parts.push(label(x + 24, Math.max(y - 3, 10), text, "value"));
+      parts.push(label(x + 24, BASE + 11, String(face + 1), "face"));
+    });
+    if (answer.rotors.length === 2) parts.push(label(left + 78, HEIGHT - 2, ROTOR_NAMES[index], "rotor"));
+  });
+  if (minimum) {
+    const y = scale(position(minimum, separator) ?? 0);
+    parts.push(shape("line", { x1: 0, x2: WIDTH, y1: y, y2: y, class: "minimum" }));
+  }
+  svg.replaceChildren(...parts);
+  caption.textContent = minimum
+    ? `Corrected results in ${unitLabel}; the dashed line is the minimum, ${minimum} ${unitLabel}.`
+    : `Corrected results in ${unitLabel}; no published minimum to draw.`;
+}
