@@ -13,6 +13,7 @@ cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
 cmake -S . -B build/web-native -G Ninja -DCMAKE_BUILD_TYPE=Release -DORBELIN_BUILD_UI=OFF \
   -DORBELIN_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build/web-native --target page_expectations -j "$jobs"
+cmake --build build/web-native --target page_expectations orbelin-cli -j "$jobs"
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/page_test.mjs build/web/site build/web-native/tests/web/page_expectations "$output"
+node tests/web/records_test.mjs build/web/site build/web-native/cli/orbelin-cli "$output"

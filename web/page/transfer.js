@@ -149,13 +149,15 @@ function choose(text, labels, what, line) {
 }
 
 // The decimal separator of a file without its column: the one its decimal numbers use (or the
-// page's when no number has decimals, where either reads the same).
+// page's when no number settles it, where either reads the same). "1,250" and "2.500" settle
+// nothing: their separator may be one of thousands.
 function separatorOfNumbers(rows, columns, fallback) {
   const tally = { ",": 0, ".": 0 };
   for (const row of rows) {
     for (const name of ["reading1", "reading2", "reading3", "rpm", "altitude", "min", "max_spread"]) {
-      const decimal = /^\s*[-+]?[0-9]*([,.])[0-9]+\s*$/.exec(row.fields[columns[name]] ?? "");
-      if (decimal) tally[decimal[1]] += 1;
+      const cell = row.fields[columns[name]] ?? "";
+      const decimal = /^\s*[-+]?[0-9]*([,.])[0-9]+\s*$/.exec(cell);
+      if (decimal && !/^\s*[-+]?[1-9][0-9]{0,2}[,.][0-9]{3}\s*$/.test(cell)) tally[decimal[1]] += 1;
     }
   }
   if (tally[","] === tally["."]) return fallback;
