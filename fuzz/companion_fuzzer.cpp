@@ -3,7 +3,7 @@
 // batch (the rest is the file), its other bits the batch's options. Whatever comes in, the
 // companion must end with exit code 0, 1, 2 or 3 and keep to what each means, and a batch must
 // answer every row it read: with three results, or with an error and none; judged, with a
-// verdict exactly when it has results.
+// verdict exactly when it has results; and give back every blank line in CSV.
 
 #include <cstddef>
 #include <cstdint>
@@ -83,30 +83,46 @@ void CommandLine(const std::string& text) {
   if (run.exitCode == 1 || run.exitCode == 2) Require(run.out.empty());
 }
 
-std::size_t RowsOf(const std::string& file, std::optional<char> delimiter) {
+// The rows of a CSV text after its header, and its blank lines, which are no rows.
+struct Lines {
+  std::size_t rows = 0;
+  std::size_t blank = 0;
+  bool operator==(const Lines&) const = default;
+};
+
+Lines LinesOf(CsvReader& reader, CsvRecord& header) {
+  Lines lines;
+  while (reader.Next(header) && header.Blank()) ++lines.blank;
+  CsvRecord record;
+  while (reader.Next(record)) ++(record.Blank() ? lines.blank : lines.rows);
+  return lines;
+}
+
+Lines LinesOf(const std::string& file, std::optional<char> delimiter) {
   std::istringstream in(file);
   CsvReader reader(in, delimiter);
-  CsvRecord record;
-  std::size_t rows = 0;
-  while (reader.Next(record)) ++rows;
-  return rows == 0 ? 0 : rows - 1;
+  CsvRecord header;
+  return LinesOf(reader, header);
 }
 
 // Every row written back has its results or its error, never both, never neither, and when
-// judged a verdict with its results. The exit code says whether a row failed and, with
-// --fail-on-verdict and none failed, whether a verdict did.
-void CheckCsvAnswers(const std::string& out, char delimiter, std::size_t rows, bool judged,
+// judged a verdict with its results; every blank line comes back. The exit code says whether a
+// row failed and, with --fail-on-verdict and none failed, whether a verdict did.
+void CheckCsvAnswers(const std::string& out, char delimiter, const Lines& read, bool judged,
                      int exitCode) {
   std::istringstream in(out);
   CsvReader reader(in, delimiter);
   CsvRecord record;
-  Require(reader.Next(record));
+  Require(LinesOf(reader, record) == read);
+  std::istringstream again(out);
+  CsvReader written(again, delimiter);
+  while (written.Next(record) && record.Blank()) {
+  }
   const BatchColumns columns = BatchColumns::FromHeader(record.fields, judged);
-  std::size_t answered = 0;
   bool failed = false;
   bool verdictFailed = false;
-  while (reader.Next(record)) {
-    ++answered;
+  while (written.Next(record)) {
+    if (record.Blank()) continue;
     // A row longer than the header keeps its surplus cells after the last column, and fails.
     Require(record.fields.size() >= columns.outputHeader.size());
     const bool hasError = !record.fields[columns.error].empty();
@@ -121,7 +137,6 @@ void CheckCsvAnswers(const std::string& out, char delimiter, std::size_t rows, b
     }
     failed = failed || hasError;
   }
-  Require(answered == rows);
   Require(exitCode == (failed ? 1 : verdictFailed ? 3 : 0));
 }
 
@@ -147,14 +162,14 @@ void Batch(std::uint8_t options, const std::string& file) {
   }
   std::istringstream in(file);
   const char used = CsvReader(in, delimiter).Delimiter();
-  const std::size_t rows = RowsOf(file, delimiter);
+  const Lines read = LinesOf(file, delimiter);
   if (json) {
     std::size_t lines = 0;
     for (const char c : run.out) lines += c == '\n' ? 1 : 0;
-    Require(lines == rows);
+    Require(lines == read.rows);
   } else {
     try {
-      CheckCsvAnswers(run.out, used, rows, judged, run.exitCode);
+      CheckCsvAnswers(run.out, used, read, judged, run.exitCode);
     } catch (const orbelin::cli::StreamFailure&) {
       // A row written back with its message can be longer than a record read may be.
     }

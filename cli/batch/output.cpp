@@ -56,14 +56,21 @@ BatchOutput::~BatchOutput() {
 }
 
 // JSON Lines have no header: each object names its fields.
-void BatchOutput::Header() {
+void BatchOutput::Header(std::size_t blankLinesBefore) {
   if (format_ == BatchFormat::JsonLines) return;
   if (byteOrderMark_) pending_ += "\xEF\xBB\xBF";
+  for (std::size_t blank = 0; blank < blankLinesBefore; ++blank) pending_ += lineEnd_;
   for (std::size_t column = 0; column < columns_.outputHeader.size(); ++column) {
     if (column > 0) pending_ += delimiter_;
     AppendCsvField(pending_, columns_.outputHeader[column], delimiter_);
   }
   pending_ += lineEnd_;
+}
+
+void BatchOutput::BlankLine() {
+  if (format_ == BatchFormat::JsonLines) return;
+  pending_ += lineEnd_;
+  if (pending_.size() >= kFlushSize) Write();
 }
 
 void BatchOutput::Row(const CsvRecord& row, const CalculationAnswer& outcome) {

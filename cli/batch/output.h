@@ -14,7 +14,9 @@ namespace orbelin::cli {
 // How the rows go back out: CSV in the dialect they came in, or one JSON object per row.
 enum class BatchFormat { Csv, JsonLines };
 
-// Writes a batch's header and rows to a stream through a large buffer. A row comes back with
+// Writes a batch's header and rows to a stream through a large buffer. A blank line comes back
+// as a blank line in CSV, so that every row keeps its line, and is left out of JSON Lines,
+// which have no blank lines. A row comes back with
 // its cells as read, the results and error put into their columns and, when asked for, the
 // verdict into its own: the headline, and the reasons joined by "; " (in JSON an array); empty
 // (null) for a row without results. Fewer cells than the header has are filled with empty ones;
@@ -30,7 +32,9 @@ class BatchOutput {
   BatchOutput& operator=(const BatchOutput&) = delete;
   ~BatchOutput();
 
-  void Header();
+  // The header, after the blank lines that came before it in the input.
+  void Header(std::size_t blankLinesBefore);
+  void BlankLine();
   void Row(const CsvRecord& row, const CalculationAnswer& outcome);
   // Writes out what is buffered; throws StreamFailure, with the system's reason, if the stream
   // failed, so that a batch stops at its first failed write.

@@ -1,13 +1,39 @@
 #include "cli/batch/run_batch.h"
 
+#include <string_view>
+
 #include "cli/batch/columns.h"
 #include "cli/calculation_answer.h"
+#include "cli/concat.h"
 #include "cli/formats/csv.h"
 #include "cli/options/argument_parser.h"
 
 namespace orbelin::cli {
 
 namespace {
+
+// A UTF-16 or UTF-32 file would only give "no column 'reading1'": it is refused with what to
+// do instead.
+void RefuseWideText(const CsvReader& reader) {
+  const std::string_view encoding = reader.WideEncoding();
+  if (encoding.empty()) return;
+  const std::string_view family = encoding.substr(0, 6);  // UTF-16 or UTF-32
+  throw UsageError(Concat({"the batch is ", family, " text (", encoding,
+                           ", by its byte order mark), not UTF-8: save it again as CSV in "
+                           "UTF-8 (the \"CSV UTF-8\" file type, or the character set \"Unicode "
+                           "(UTF-8)\"), or convert it: iconv -f ",
+                           family, " -t UTF-8 FILE > NEW.csv"}));
+}
+
+// Reads the header, the first line with anything on it, and gives the blank lines before it.
+std::size_t ReadHeader(CsvReader& reader, CsvRecord& header) {
+  std::size_t blankLines = 0;
+  while (reader.Next(header)) {
+    if (!header.Blank()) return blankLines;
+    ++blankLines;
+  }
+  throw UsageError("the batch has no header line");
+}
 
 // Spreadsheets that separate fields with ';' do so because their decimal separator is ','.
 char DecimalSeparatorOf(const BatchSettings& settings, char delimiter) {
@@ -17,12 +43,56 @@ char DecimalSeparatorOf(const BatchSettings& settings, char delimiter) {
   return settings.userDecimalSeparator;
 }
 
+// Calculates the batch's rows one after the other, in storage that each row reuses.
+class RowCalculator {
+ public:
+  RowCalculator(const BatchSettings& settings, const BatchColumns& columns,
+                const core::CalculationInputs& defaults)
+      : settings_(settings), columns_(columns), defaults_(defaults) {}
+
+  // The row's results (and verdict, when asked for) or its failure.
+  const CalculationAnswer& Answer(const CsvRecord& row) {
+    outcome_.error = RequestFromRow(row, columns_, defaults_, request_);
+    if (outcome_.error.empty() && settings_.verdict) {
+      outcome_.error = LimitsFromRow(row, columns_, settings_.limits, request_, userLimits_);
+    }
+    if (outcome_.error.empty()) {
+      core::Calculate(request_, calculation_);
+      outcome_.Take(calculation_);
+      if (settings_.verdict) outcome_.Judge(request_, calculation_, userLimits_);
+    } else {
+      for (std::string& result : outcome_.results) result.clear();
+      outcome_.verdict.reset();
+    }
+    return outcome_;
+  }
+
+ private:
+  const BatchSettings& settings_;
+  const BatchColumns& columns_;
+  const core::CalculationInputs& defaults_;
+  core::CalculationInputs request_;
+  core::CalculationOutcome calculation_;
+  std::optional<core::Limits> userLimits_;
+  CalculationAnswer outcome_;
+};
+
+// Counts a row answered, by the line it starts on.
+void Tally(BatchSummary& summary, const CsvRecord& row, const CalculationAnswer& outcome) {
+  ++summary.rows;
+  if (outcome.Failed() && summary.failedRows++ == 0) summary.firstFailedRow = row.line;
+  if (outcome.VerdictFailed() && summary.failedVerdicts++ == 0) {
+    summary.firstFailedVerdictRow = row.line;
+  }
+}
+
 }  // namespace
 
 BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchSettings& settings) {
   CsvReader reader(in, settings.delimiter);
+  RefuseWideText(reader);
   CsvRecord record;
-  if (!reader.Next(record)) throw UsageError("the batch has no header line");
+  const std::size_t blankLinesBefore = ReadHeader(reader, record);
   const BatchColumns columns = BatchColumns::FromHeader(record.fields, settings.verdict);
   core::CalculationInputs defaults = settings.defaults;
   defaults.separator = DecimalSeparatorOf(settings, reader.Delimiter());
@@ -30,31 +100,17 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchSettings& 
   UserLimitsOf(settings.limits, defaults.pressureUnit, defaults.separator, kLimitOptions, refused);
   if (!refused.empty()) throw UsageError(refused);
   BatchOutput output(out, settings.format, columns, reader);
-  output.Header();
+  output.Header(blankLinesBefore);
 
-  core::CalculationInputs request;
-  core::CalculationOutcome calculation;
-  std::optional<core::Limits> userLimits;
-  CalculationAnswer outcome;
+  RowCalculator calculator(settings, columns, defaults);
   BatchSummary summary;
   while (reader.Next(record)) {
-    ++summary.rows;
-    outcome.error = RequestFromRow(record, columns, defaults, request);
-    if (outcome.error.empty() && settings.verdict) {
-      outcome.error = LimitsFromRow(record, columns, settings.limits, request, userLimits);
+    if (record.Blank()) {
+      output.BlankLine();
+      continue;
     }
-    if (outcome.error.empty()) {
-      core::Calculate(request, calculation);
-      outcome.Take(calculation);
-      if (settings.verdict) outcome.Judge(request, calculation, userLimits);
-    } else {
-      for (std::string& result : outcome.results) result.clear();
-      outcome.verdict.reset();
-    }
-    if (outcome.Failed() && summary.failedRows++ == 0) summary.firstFailedRow = summary.rows + 1;
-    if (outcome.VerdictFailed() && summary.failedVerdicts++ == 0) {
-      summary.firstFailedVerdictRow = summary.rows + 1;
-    }
+    const CalculationAnswer& outcome = calculator.Answer(record);
+    Tally(summary, record, outcome);
     output.Row(record, outcome);
   }
   output.Write();

@@ -24,15 +24,18 @@ struct BatchSettings {
 struct BatchSummary {
   std::size_t rows = 0;
   std::size_t failedRows = 0;
-  std::size_t firstFailedRow = 0;  // counted as a spreadsheet does: the header is row 1
+  // Rows are numbered by the line of the file they start on, the first line being 1, as a
+  // spreadsheet numbers them when no cell holds a line break.
+  std::size_t firstFailedRow = 0;
   std::size_t failedVerdicts = 0;
   std::size_t firstFailedVerdictRow = 0;
 };
 
 // Reads a batch with its header, calculates every row and writes each back with its results
-// (and their verdict, when asked for) or its failure. Throws UsageError for an input with no
-// header or no reading columns, and for an option's limit that the core refuses; throws
-// StreamFailure when the input cannot be read, a row is too long or a write fails.
+// (and their verdict, when asked for) or its failure; blank lines keep their places. Throws
+// UsageError for an input with no header or no reading columns or in UTF-16 or UTF-32, and for
+// an option's limit that the core refuses; throws StreamFailure when the input cannot be read, a
+// row is too long or a write fails.
 BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchSettings& settings);
 
 }  // namespace orbelin::cli

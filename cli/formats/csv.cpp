@@ -12,34 +12,64 @@ namespace orbelin::cli {
 
 namespace {
 
-constexpr std::size_t kBlockSize = 1 << 16;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+struct WideByteOrderMark {
+  std::string_view bytes;
+  std::string_view encoding;
+};
+
+// UTF-32LE's mark starts with UTF-16LE's, so it is looked for first.
+constexpr std::array<WideByteOrderMark, 4> kWideByteOrderMarks{{
+    {std::string_view("\xFF\xFE\0\0", 4), "UTF-32LE"},
+    {std::string_view("\0\0\xFE\xFF", 4), "UTF-32BE"},
+    {"\xFF\xFE", "UTF-16LE"},
+    {"\xFE\xFF", "UTF-16BE"},
+}};
+
+constexpr std::array<char, 3> kCandidateDelimiters{',', ';', '\t'};
+
+// The line breaks in a text as the reader counts lines: LF, CRLF and CR alone, one each.
+std::size_t LineBreaksIn(std::string_view text) {
+  std::size_t breaks = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const bool crlf = text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n';
+    if ((text[at] == '\n' || text[at] == '\r') && !crlf) ++breaks;
+  }
+  return breaks;
+}
 
 }  // namespace
 
 CsvReader::CsvReader(std::istream& in, std::optional<char> delimiter)
-    : in_(in), buffer_(kBlockSize) {
+    : in_(in), buffer_(kReadBlockBytes) {
   Fill();
-  SkipByteOrderMark();
+  LookAtByteOrderMark();
   LookAtHeaderLine();
   if (delimiter) delimiter_ = *delimiter;
 }
 
-// Keeps what is not yet read and appends the next block; false when nothing more came.
+// The next block after what is not yet read; false when nothing more came. A failed read is no
+// end of the input: the records read whole before it are given, the one it cut short never is.
+// (A stream that fails inside a block may lose the whole block.)
 bool CsvReader::Fill() {
+  if (readFailure_.empty() && ReadMore()) return true;
+  if (readFailure_.empty()) return false;
+  throw StreamFailure(Concat({"cannot read the batch", lastLine_ > 0 ? " past row " : "",
+                              lastLine_ > 0 ? std::to_string(lastLine_) : "", ": ", readFailure_}));
+}
+
+// Keeps what is not yet read and appends the next block; false when nothing more came, at the
+// end of the input or at a failed read, which is noted for Fill to report.
+bool CsvReader::ReadMore() {
+  if (!readFailure_.empty()) return false;
   if (begin_ > 0) {
     std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(begin_),
               buffer_.begin() + static_cast<std::ptrdiff_t>(end_), buffer_.begin());
     end_ -= begin_;
     begin_ = 0;
   }
-  if (buffer_.size() - end_ < kBlockSize) buffer_.resize(end_ + kBlockSize);
-  // A failed read is no end of the input: the records read whole before it are given, the one
-  // it cut short never is. (A stream that fails inside a block may lose the whole block.)
-  if (!readFailure_.empty()) {
-    throw StreamFailure(Concat({"cannot read the batch", records_ > 0 ? " past row " : "",
-                                records_ > 0 ? std::to_string(records_) : "", ": ", readFailure_}));
-  }
+  if (buffer_.size() - end_ < kReadBlockBytes) buffer_.resize(end_ + kReadBlockBytes);
   errno = 0;
   in_.read(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
   const int error = errno;
@@ -47,7 +77,6 @@ bool CsvReader::Fill() {
   end_ += got;
   if (in_.bad()) {
     readFailure_ = Concat({SystemReason(error), error == EBADF ? " (the input is closed)" : ""});
-    if (got == 0) return Fill();
   }
   return got > 0;
 }
@@ -56,80 +85,113 @@ bool CsvReader::AtEnd() {
   return begin_ == end_ && !Fill();
 }
 
-void CsvReader::SkipByteOrderMark() {
-  const std::string_view start(buffer_.data(), std::min(end_, kByteOrderMark.size()));
-  if (start == kByteOrderMark) {
+void CsvReader::LookAtByteOrderMark() {
+  const std::string_view start(buffer_.data() + begin_, end_ - begin_);
+  if (start.starts_with(kByteOrderMark)) {
     byteOrderMark_ = true;
     begin_ += kByteOrderMark.size();
+    return;
+  }
+  for (const WideByteOrderMark& mark : kWideByteOrderMarks) {
+    if (start.starts_with(mark.bytes)) {
+      wideEncoding_ = mark.encoding;
+      return;
+    }
   }
 }
 
-// Counts the candidate delimiters of the header line in the first block.
+// Whether there is a byte `offset` bytes past the read position, reading on for it no further
+// than a record may reach.
+bool CsvReader::ByteAhead(std::size_t offset) {
+  while (begin_ + offset >= end_) {
+    if (offset >= kMaxRecordBytes || !ReadMore()) return false;
+  }
+  return true;
+}
+
+// The line end is the first line's; the delimiter is counted on the header line, the first
+// with anything on it. Reads on to their ends, but no further than a record may reach.
 void CsvReader::LookAtHeaderLine() {
   std::array<std::size_t, 3> counts{};
-  constexpr std::array<char, 3> kCandidates{',', ';', '\t'};
   bool quoted = false;
-  for (std::size_t at = begin_; at < end_; ++at) {
-    const char c = buffer_[at];
+  bool inHeader = false;
+  bool lineEndSeen = false;
+  for (std::size_t offset = 0; ByteAhead(offset); ++offset) {
+    const char c = buffer_[begin_ + offset];
     if (c == '"') quoted = !quoted;
     if (quoted) continue;
     if (c == '\n' || c == '\r') {
-      crlf_ = c == '\r' && at + 1 < end_ && buffer_[at + 1] == '\n';
-      break;
+      if (!lineEndSeen) {
+        const bool crlf =
+            c == '\r' && ByteAhead(offset + 1) && buffer_[begin_ + offset + 1] == '\n';
+        lineEnd_ = crlf ? "\r\n" : c == '\r' ? "\r" : "\n";
+        lineEndSeen = true;
+      }
+      if (inHeader) break;
+      continue;
     }
-    for (std::size_t candidate = 0; candidate < kCandidates.size(); ++candidate) {
-      if (c == kCandidates[candidate]) ++counts[candidate];
+    inHeader = true;
+    for (std::size_t candidate = 0; candidate < kCandidateDelimiters.size(); ++candidate) {
+      if (c == kCandidateDelimiters[candidate]) ++counts[candidate];
     }
   }
   const auto most = std::max_element(counts.begin(), counts.end());
-  if (*most > 0) delimiter_ = kCandidates[static_cast<std::size_t>(most - counts.begin())];
+  if (*most > 0) delimiter_ = kCandidateDelimiters[static_cast<std::size_t>(most - counts.begin())];
 }
 
 bool CsvReader::TakeLineEnd() {
   if (begin_ == end_ && !Fill()) return false;
   const char c = buffer_[begin_];
-  if (c == '\n') {
-    ++begin_;
-    return true;
-  }
-  if (c != '\r') return false;
+  if (c != '\n' && c != '\r') return false;
   ++begin_;
-  if ((begin_ < end_ || Fill()) && buffer_[begin_] == '\n') ++begin_;
+  if (c == '\r' && (begin_ < end_ || Fill()) && buffer_[begin_] == '\n') ++begin_;
+  ++line_;
   return true;
 }
 
 void CsvReader::Count(std::size_t bytes) {
   recordBytes_ += bytes;
   if (recordBytes_ > kMaxRecordBytes) {
-    throw StreamFailure(Concat({"row ", std::to_string(records_ + 1), " is longer than ",
+    throw StreamFailure(Concat({"row ", std::to_string(recordLine_), " is longer than ",
                                 std::to_string(kMaxRecordBytes), " bytes (1 MiB)"}));
   }
 }
 
+// A blank line is a record without fields; any other line is read up to its line end, which
+// is taken only once the record is whole.
 bool CsvReader::Next(CsvRecord& record) {
-  while (TakeLineEnd()) {
-  }
   record.fields.clear();
   record.unterminatedQuote = false;
-  recordBytes_ = 0;
   if (AtEnd()) return false;
+  record.line = recordLine_ = line_;
+  recordBytes_ = 0;
+  if (!TakeLineEnd()) {
+    ReadFields(record);
+    const std::size_t lastLine = line_;
+    TakeLineEnd();
+    lastLine_ = lastLine;
+  } else {
+    lastLine_ = record.line;
+  }
+  return true;
+}
+
+// The fields of a record, up to its line end or the end of the input.
+void CsvReader::ReadFields(CsvRecord& record) {
   while (true) {
     std::string& field = record.fields.emplace_back();
     if (buffer_[begin_] == '"') {
       ++begin_;
       ReadQuoted(field, record);
+      line_ += LineBreaksIn(field);
     }
     ReadUnquoted(field);
-    if (AtEnd() || TakeLineEnd()) {
-      ++records_;
-      return true;
-    }
+    if (AtEnd() || buffer_[begin_] == '\n' || buffer_[begin_] == '\r') return;
     ++begin_;  // the delimiter
     Count(1);
     if (AtEnd()) {
       record.fields.emplace_back();
-      ++records_;
-      return true;
+      return;
     }
   }
 }

@@ -11,41 +11,57 @@ namespace orbelin::cli {
 
 // The most bytes one record may hold: 1 MiB.
 inline constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
+// The input is read in blocks of 64 KiB.
+inline constexpr std::size_t kReadBlockBytes = std::size_t{1} << 16;
 
 struct CsvRecord {
-  std::vector<std::string> fields;
-  bool unterminatedQuote = false;  // the input ended inside a quoted field
+  std::vector<std::string> fields;  // none for a blank line
+  bool unterminatedQuote = false;   // the input ended inside a quoted field
+  std::size_t line = 0;             // the line it starts on, the first line being 1
+
+  bool Blank() const { return fields.empty(); }
 };
 
 // Reads RFC 4180 records as spreadsheets write them: fields in double quotes may hold the
 // delimiter, line breaks and doubled quotes; records end with CRLF, LF or CR; a UTF-8 byte
-// order mark at the start is skipped. Without a delimiter given, the header line decides:
-// the most frequent of ',', ';' and tab outside quotes (',' when none occurs). Lines with
-// nothing on them are no records. Reads the input in large blocks. A record (its line, with
-// the line breaks of its quoted fields) holds at most kMaxRecordBytes; a longer one, and a
-// failed read, throw StreamFailure, so that memory stays bounded and no row is cut short.
+// order mark at the start is skipped. Without a delimiter given, the header line (the first
+// line with anything on it) decides: the most frequent of ',', ';' and tab outside quotes (','
+// when none occurs). A line with nothing on it is a blank record, so that every line keeps its
+// place and its number; a record's line is where it starts, its quoted line breaks counting
+// as lines. Reads the input in blocks. A record (its line, with the line breaks of its quoted
+// fields) holds at most kMaxRecordBytes; a longer one, and a failed read, throw StreamFailure,
+// so that memory stays bounded and no row is cut short.
 class CsvReader {
  public:
   CsvReader(std::istream& in, std::optional<char> delimiter);
 
   char Delimiter() const { return delimiter_; }
   bool HadByteOrderMark() const { return byteOrderMark_; }
-  // "\r\n" when the header line ends so, else "\n".
-  std::string_view LineEnd() const { return crlf_ ? "\r\n" : "\n"; }
+  // How the first line ends: "\r\n", "\r" or "\n" ("\n" for an input of one line).
+  std::string_view LineEnd() const { return lineEnd_; }
+  // The encoding that a UTF-16 or UTF-32 byte order mark at the start names ("UTF-16LE",
+  // "UTF-16BE", "UTF-32LE", "UTF-32BE"); empty when there is none.
+  std::string_view WideEncoding() const { return wideEncoding_; }
 
   // The next record, or false at the end of the input.
   bool Next(CsvRecord& record);
 
+  // The number of the line the next record starts on.
+  std::size_t NextLine() const { return line_; }
+
  private:
   bool Fill();
+  bool ReadMore();
   bool AtEnd();
-  void SkipByteOrderMark();
+  void LookAtByteOrderMark();
   void LookAtHeaderLine();
+  bool ByteAhead(std::size_t offset);
+  void ReadFields(CsvRecord& record);
   void ReadQuoted(std::string& field, CsvRecord& record);
   void ReadUnquoted(std::string& field);
   // Counts bytes taken into the current record; throws past kMaxRecordBytes.
   void Count(std::size_t bytes);
-  // Takes a line ending at the read position, if one is there.
+  // Takes a line ending at the read position, if one is there, and counts the line.
   bool TakeLineEnd();
 
   std::istream& in_;
@@ -54,9 +70,12 @@ class CsvReader {
   std::size_t end_ = 0;
   char delimiter_ = ',';
   bool byteOrderMark_ = false;
-  bool crlf_ = false;
+  std::string_view lineEnd_ = "\n";
+  std::string_view wideEncoding_;
   std::string readFailure_;      // why the input failed, once it has
-  std::size_t records_ = 0;      // records given so far
+  std::size_t line_ = 1;         // where the read position is
+  std::size_t lastLine_ = 0;     // the last line of the last record given
+  std::size_t recordLine_ = 1;   // where the record being read starts
   std::size_t recordBytes_ = 0;  // of the record being read
 };
 

@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/concat.h"
@@ -182,6 +183,48 @@ TEST(Batch, UnclearHeaderIsAUsageError) {
       EXPECT_EQ(run.out, "");
       EXPECT_EQ(run.err, std::string("orbelin-cli: ") + row.reason +
                              "\nTry 'orbelin-cli --help' for more information.\n");
+    }
+  }
+}
+
+// ASCII text in UTF-16 or UTF-32 with its byte order mark, as a spreadsheet saves "Unicode text".
+std::string Wide(std::string_view mark, std::string_view text, std::size_t width, bool bigEndian) {
+  std::string wide(mark);
+  for (const char c : text) {
+    std::string unit(width, '\0');
+    unit[bigEndian ? width - 1 : 0] = c;
+    wide += unit;
+  }
+  return wide;
+}
+
+TEST(Batch, WideTextIsRefusedWithHowToSaveItAsUtf8) {
+  struct WideCase {
+    std::string input;
+    std::string_view family;
+    std::string_view encoding;
+  };
+  const std::string_view text = "reading1,reading2,reading3\r\n5,6,7\r\n";
+  const WideCase cases[] = {
+      {Wide("\xFF\xFE", text, 2, false), "UTF-16", "UTF-16LE"},
+      {Wide("\xFE\xFF", text, 2, true), "UTF-16", "UTF-16BE"},
+      {Wide(std::string_view("\xFF\xFE\0\0", 4), text, 4, false), "UTF-32", "UTF-32LE"},
+      {Wide(std::string_view("\0\0\xFE\xFF", 4), text, 4, true), "UTF-32", "UTF-32BE"},
+  };
+  for (const WideCase& test : cases) {
+    SCOPED_TRACE(test.encoding);
+    for (const auto& arguments : {std::vector<std::string>{"--batch"}, {"--batch", "--json"}}) {
+      const auto run = RunCompanion(arguments, test.input);
+      EXPECT_EQ(run.exitCode, 2);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err,
+                Concat({"orbelin-cli: the batch is ", test.family, " text (", test.encoding,
+                        ", by its byte order mark), not UTF-8: save it again as CSV in UTF-8 (the "
+                        "\"CSV UTF-8\" file type, or the character set \"Unicode (UTF-8)\"), or "
+                        "convert it: iconv -f ",
+                        test.family,
+                        " -t UTF-8 FILE > NEW.csv\nTry 'orbelin-cli --help' for more "
+                        "information.\n"}));
     }
   }
 }

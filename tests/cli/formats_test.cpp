@@ -74,7 +74,12 @@ const ReaderCase kReaderCases[] = {
      std::nullopt,
      ',',
      {{"a", "b", "c"}, {"", "", ""}, {"1", "", ""}}},
-    {"BlankLinesAreNoRecords", "a\n\n\r\n1\n\n", std::nullopt, ',', {{"a"}, {"1"}}},
+    {"BlankLinesAreBlankRecords", "a\n\n\r\n1\n\n", std::nullopt, ',', {{"a"}, {}, {}, {"1"}, {}}},
+    {"BlankLinesBeforeTheHeaderDoNotHideItsDelimiter",
+     "\n\r\na;b\n1;2",
+     std::nullopt,
+     ';',
+     {{}, {}, {"a", "b"}, {"1", "2"}}},
     {"OldMacLineEnds", "a,b\r1,2\r", std::nullopt, ',', {{"a", "b"}, {"1", "2"}}},
     {"NoFinalLineEnd", "a,b\n1,2", std::nullopt, ',', {{"a", "b"}, {"1", "2"}}},
     {"QuoteInsideUnquotedFieldIsKept",
@@ -102,6 +107,98 @@ TEST_P(Reader, ReadsRecords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Reader, ::testing::ValuesIn(kReaderCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Lines as a text editor or a spreadsheet counts them: a quoted field's line breaks count, CRLF
+// is one line end, CR alone another.
+TEST(ReaderLines, RecordsAreNumberedByTheLineTheyStartOn) {
+  std::istringstream in("a,b\r\n\r\n\"x\r\ny\",1\r\n2,\"p\rq\nr\"\r\n3,4\r\n\r\n");
+  CsvReader reader(in, std::nullopt);
+  std::vector<std::size_t> lines;
+  CsvRecord record;
+  while (reader.Next(record)) lines.push_back(record.line);
+  EXPECT_EQ(lines, (std::vector<std::size_t>{1, 2, 3, 5, 8, 9}));
+  EXPECT_EQ(reader.NextLine(), 10u);
+}
+
+struct LineEndCase {
+  const char* name;
+  std::string input;
+  std::string_view lineEnd;
+  char delimiter;
+};
+
+void PrintTo(const LineEndCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+// A header of `bytes` bytes, longer than the first block the reader takes when bytes is.
+std::string LongHeader(std::size_t bytes, std::string_view lineEnd) {
+  std::string header = "reading1;reading2;reading3;";
+  header.append(bytes - header.size(), 'x');
+  return Concat({header, lineEnd, "1;2;3", lineEnd});
+}
+
+const LineEndCase kLineEndCases[] = {
+    {"Lf", "a,b\n1,2\n", "\n", ','},
+    {"Crlf", "a,b\r\n1,2\r\n", "\r\n", ','},
+    {"CrAlone", "a,b\r1,2\r", "\r", ','},
+    {"OneLineWithoutEnd", "a;b", "\n", ';'},
+    {"QuotedLineBreakOfTheHeaderIsNoLineEnd", "\"a\nb\";c\r\n", "\r\n", ';'},
+    {"BlankLinesBeforeTheHeader", "\r\r\na;b\r", "\r", ';'},
+    {"LongHeaderLf", LongHeader(70000, "\n"), "\n", ';'},
+    {"LongHeaderCrlf", LongHeader(70000, "\r\n"), "\r\n", ';'},
+    {"LongHeaderCrAlone", LongHeader(70000, "\r"), "\r", ';'},
+    // The CR is the first block's last byte, its LF the second block's first.
+    {"CrlfAcrossTheFirstBlock", LongHeader(65535, "\r\n"), "\r\n", ';'},
+    {"CrAloneAtTheEndOfTheFirstBlock", LongHeader(65535, "\r"), "\r", ';'},
+};
+
+class ReaderLineEnd : public ::testing::TestWithParam<LineEndCase> {};
+
+// The line end a batch is written back with, whatever the length of the header.
+TEST_P(ReaderLineEnd, IsTheFirstLines) {
+  const LineEndCase& row = GetParam();
+  std::istringstream in(row.input);
+  CsvReader reader(in, std::nullopt);
+  EXPECT_EQ(reader.LineEnd(), row.lineEnd);
+  EXPECT_EQ(reader.Delimiter(), row.delimiter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReaderLineEnd, ::testing::ValuesIn(kLineEndCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+struct EncodingCase {
+  const char* name;
+  std::string start;
+  std::string_view wideEncoding;
+};
+
+void PrintTo(const EncodingCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const EncodingCase kEncodingCases[] = {
+    {"Utf16LittleEndian", std::string("\xFF\xFEr\0e\0", 6), "UTF-16LE"},
+    {"Utf16BigEndian", std::string("\xFE\xFF\0r\0e", 6), "UTF-16BE"},
+    {"Utf32LittleEndian", std::string("\xFF\xFE\0\0r\0\0\0", 8), "UTF-32LE"},
+    {"Utf32BigEndian", std::string("\0\0\xFE\xFF\0\0\0r", 8), "UTF-32BE"},
+    {"Utf16MarkAlone", "\xFF\xFE", "UTF-16LE"},
+    {"Utf8ByteOrderMark", "\xEF\xBB\xBFreading1", ""},
+    {"NoByteOrderMark", "reading1", ""},
+    {"Empty", "", ""},
+};
+
+class ReaderEncoding : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(ReaderEncoding, NamesAWideByteOrderMark) {
+  const EncodingCase& row = GetParam();
+  std::istringstream in(row.start);
+  const CsvReader reader(in, std::nullopt);
+  EXPECT_EQ(reader.WideEncoding(), row.wideEncoding);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReaderEncoding, ::testing::ValuesIn(kEncodingCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ReaderDialect, TellsLineEndAndByteOrderMarkOfTheHeader) {
