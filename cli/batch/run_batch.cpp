@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "cli/batch/columns.h"
+#include "cli/batch/decimal_separator.h"
 #include "cli/calculation_answer.h"
 #include "cli/concat.h"
 #include "cli/formats/csv.h"
@@ -35,12 +36,15 @@ std::size_t ReadHeader(CsvReader& reader, CsvRecord& header) {
   throw UsageError("the batch has no header line");
 }
 
-// Spreadsheets that separate fields with ';' do so because their decimal separator is ','.
-char DecimalSeparatorOf(const BatchSettings& settings, char delimiter) {
+// --separator when given. Spreadsheets that separate fields with ';' do so because their
+// decimal separator is ','; a ',' file is written with either, as its own cells in the rows read
+// with the header say, and with '.' when they do not; a tab file as the user's setting.
+char DecimalSeparatorOf(const BatchSettings& settings, const CsvReader& reader,
+                        const BatchColumns& columns) {
   if (settings.decimalSeparator) return *settings.decimalSeparator;
-  if (delimiter == ';') return ',';
-  if (delimiter == ',') return '.';
-  return settings.userDecimalSeparator;
+  if (reader.Delimiter() == ';') return ',';
+  if (reader.Delimiter() == '\t') return settings.userDecimalSeparator;
+  return DecimalSeparatorOfRows(reader.ReadAhead(), reader.NextLine(), columns).value_or('.');
 }
 
 // Calculates the batch's rows one after the other, in storage that each row reuses.
@@ -95,7 +99,7 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchSettings& 
   const std::size_t blankLinesBefore = ReadHeader(reader, record);
   const BatchColumns columns = BatchColumns::FromHeader(record.fields, settings.verdict);
   core::CalculationInputs defaults = settings.defaults;
-  defaults.separator = DecimalSeparatorOf(settings, reader.Delimiter());
+  defaults.separator = DecimalSeparatorOf(settings, reader, columns);
   std::string refused;
   UserLimitsOf(settings.limits, defaults.pressureUnit, defaults.separator, kLimitOptions, refused);
   if (!refused.empty()) throw UsageError(refused);

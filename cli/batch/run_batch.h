@@ -13,7 +13,7 @@ namespace orbelin::cli {
 
 struct BatchSettings {
   std::optional<char> delimiter;         // found from the header when not given
-  std::optional<char> decimalSeparator;  // else ',' for ';' files, '.' for ',' files
+  std::optional<char> decimalSeparator;  // else ',' for ';' files, the cells' for ',' files
   char userDecimalSeparator = '.';       // for tab-separated files
   BatchFormat format = BatchFormat::Csv;
   core::CalculationInputs defaults;  // for the columns a file lacks
@@ -33,9 +33,10 @@ struct BatchSummary {
 
 // Reads a batch with its header, calculates every row and writes each back with its results
 // (and their verdict, when asked for) or its failure; blank lines keep their places. Throws
-// UsageError for an input with no header or no reading columns or in UTF-16 or UTF-32, and for
-// an option's limit that the core refuses; throws StreamFailure when the input cannot be read, a
-// row is too long or a write fails.
+// UsageError for an input with no header or no reading columns, in UTF-16 or UTF-32, with both
+// decimal separators in the cells that decide it, and for an option's limit that the core
+// refuses; throws StreamFailure when the input cannot be read, a row is too long or a write
+// fails.
 BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchSettings& settings);
 
 }  // namespace orbelin::cli

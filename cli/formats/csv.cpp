@@ -196,6 +196,14 @@ void CsvReader::ReadFields(CsvRecord& record) {
   }
 }
 
+std::string_view CsvReader::ReadAhead() const {
+  const std::string_view ahead(buffer_.data() + begin_, end_ - begin_);
+  if (in_.eof() && readFailure_.empty()) return ahead;
+  const std::size_t lastLineEnd = ahead.find_last_of("\r\n");
+  return lastLineEnd == std::string_view::npos ? std::string_view()
+                                               : ahead.substr(0, lastLineEnd + 1);
+}
+
 // Up to the closing quote; a doubled quote stands for one.
 void CsvReader::ReadQuoted(std::string& field, CsvRecord& record) {
   while (true) {

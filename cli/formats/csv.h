@@ -11,7 +11,8 @@ namespace orbelin::cli {
 
 // The most bytes one record may hold: 1 MiB.
 inline constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
-// The input is read in blocks of 64 KiB.
+// The input is read in blocks of 64 KiB; the first one is what ReadAhead() can show at most,
+// unless the first line is longer.
 inline constexpr std::size_t kReadBlockBytes = std::size_t{1} << 16;
 
 struct CsvRecord {
@@ -46,6 +47,9 @@ class CsvReader {
   // The next record, or false at the end of the input.
   bool Next(CsvRecord& record);
 
+  // The bytes already read past the last record given, up to the last line end among them
+  // (all of them when the input has ended): the lines after the header in the first block.
+  std::string_view ReadAhead() const;
   // The number of the line the next record starts on.
   std::size_t NextLine() const { return line_; }
 

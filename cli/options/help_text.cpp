@@ -44,7 +44,7 @@ Numbers are read and written with the decimal separator of your regional setting
                              the columns result1, result2, result3 and error added
   -d, --delimiter=DELIM    field delimiter of the batch: ',', ';' or 'tab' (default: found
                              from the header; ';' files use the decimal comma, ',' files
-                             the decimal point)
+                             the separator their numbers show, see below)
       --verdict            judge the results against the engine's published limits (or
                              yours): a second line with the verdict, its reasons and the
                              source of the limits
@@ -69,6 +69,16 @@ other than a reading, takes the value of the options above. Use '--' before a re
 starts with '-'.
 A row (its line, with the line breaks of its quoted cells) holds at most 1 MiB (1048576
 bytes); a longer one, like a failed read or write, stops the batch with exit status 2.
+Every line keeps its place: a blank line comes back blank (JSON Lines leave it out), and
+rows are numbered by the line they start on, as a spreadsheet numbers them. Lines end as
+the file's first line does (LF, CRLF or CR). The file is UTF-8; a UTF-16 or UTF-32 file is
+refused with how to save it as UTF-8.
+A ',' file's decimal separator is found from the numbers in its reading, rpm, altitude,
+limit and result cells within its first 64 KiB: a number with the decimal comma, which a
+spreadsheet saves in quotes ("100,5"), and none with the point make it the comma, and the
+results are written with it, in quotes; otherwise it is the point. Numbers with both are an
+error (exit status 2): say which with --separator. A number like 1,250 or 2.500 settles
+nothing, as its separator may be a thousands separator.
 
 The verdict compares the corrected readings with the figures the engine's maker published,
 or with your own limits; it is not a diagnosis. Your limits take the place of all the

@@ -36,7 +36,7 @@ TEST(Batch, FailedRowsKeepTheirPlaceWithTheWindowsMessage) {
   const std::string input =
       "reading1,reading2,reading3,engine\n"
       "5,6,7,\n"
-      "\"5,0\",6,7,\n"
+      "\"5,,0\",6,7,\n"
       "1E400,6,7,\n"
       "5,6,7,13C\n"
       "5,6,7,keep me,surplus,\"a,b\"\n"
@@ -48,7 +48,7 @@ TEST(Batch, FailedRowsKeepTheirPlaceWithTheWindowsMessage) {
   EXPECT_EQ(run.out,
             "reading1,reading2,reading3,engine,result1,result2,result3,error\n"
             "5,6,7,,5.3,6.36,7.42,\n"
-            "\"5,0\",6,7,,,,,\"'5,0' is not a valid floating point value.\"\n"
+            "\"5,,0\",6,7,,,,,\"'5,,0' is not a valid floating point value.\"\n"
             "1E400,6,7,,,,,Floating point overflow.\n"
             "5,6,7,13C,,,,unknown engine '13C'\n"
             "5,6,7,keep me,,,,\"the row has 6 fields, the header 4\",surplus,\"a,b\"\n"
@@ -227,6 +227,32 @@ TEST(Batch, WideTextIsRefusedWithHowToSaveItAsUtf8) {
                         "information.\n"}));
     }
   }
+}
+
+// A sheet's own columns (as the page exports saved tests: test, rotor, date, notes) come back
+// as they were, quotes, delimiters and line breaks included, in CSV and in JSON Lines.
+TEST(Batch, ColumnsOfTheUsersOwnArePassedThrough) {
+  const std::string input =
+      "test,rotor,date,reading1,reading2,reading3,notes\r\n"
+      "1,front,2026-03-02,\"100,5\",101,99,\"after \"\"running in\"\", hot\"\r\n"
+      "1,rear,2026-03-02,102,\"99,5\",101,\"line one\nline two\"\r\n";
+  const auto csv = RunCompanion({"--batch"}, input, '.');
+  EXPECT_EQ(csv.exitCode, 0);
+  EXPECT_EQ(csv.out,
+            "test,rotor,date,reading1,reading2,reading3,notes,result1,result2,result3,error\r\n"
+            "1,front,2026-03-02,\"100,5\",101,99,\"after \"\"running in\"\", hot\",\"106,47\","
+            "107,\"104,88\",\r\n"
+            "1,rear,2026-03-02,102,\"99,5\",101,\"line one\nline two\",\"108,06\",\"105,41\","
+            "107,\r\n");
+  const auto json = RunCompanion({"--batch", "--json"}, input, '.');
+  EXPECT_EQ(json.exitCode, 0);
+  EXPECT_EQ(json.out,
+            "{\"test\":\"1\",\"rotor\":\"front\",\"date\":\"2026-03-02\",\"reading1\":\"100,5\","
+            "\"reading2\":\"101\",\"reading3\":\"99\",\"notes\":\"after \\\"running in\\\", hot\","
+            "\"result1\":\"106,47\",\"result2\":\"107\",\"result3\":\"104,88\",\"error\":null}\n"
+            "{\"test\":\"1\",\"rotor\":\"rear\",\"date\":\"2026-03-02\",\"reading1\":\"102\","
+            "\"reading2\":\"99,5\",\"reading3\":\"101\",\"notes\":\"line one\\nline two\","
+            "\"result1\":\"108,06\",\"result2\":\"105,41\",\"result3\":\"107\",\"error\":null}\n");
 }
 
 TEST(Batch, HeaderAloneGivesTheHeaderBack) {

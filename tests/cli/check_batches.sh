@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs a built or installed orbelin-cli as a user would: on a spreadsheet's CSV (';', decimal
-# comma, byte order mark, CRLF) and a script's CSV (',', decimal point, LF), each compared byte
-# for byte with the rows it must write back, and on one command line with and without a verdict.
+# comma, byte order mark, CRLF), a script's CSV (',', decimal point, LF) and a spreadsheet's own
+# "Save as CSV" in an Italian setting (',' with decimal commas in quotes) and in an English one
+# (tests/cli/check_sheet_round_trip.sh made them), each compared byte for byte with the rows it
+# must write back, and on one command line with and without a verdict.
 # Usage: check_batches.sh PROGRAM [RUNNER...]   (e.g. check_batches.sh orbelin-cli.exe wine)
 set -euo pipefail
 data=$(cd "$(dirname "$0")/data" && pwd)
@@ -26,6 +28,15 @@ for dialect in spreadsheet script; do
   grep -q "2 of 6 rows failed" "$work/$dialect.err" || fail "$dialect batch said: $(cat "$work/$dialect.err")"
 done
 
+for export in sheet_it sheet_en; do
+  status=0
+  "${runner[@]}" "$program" --batch "$data/$export.csv" >"$work/$export.csv" 2>"$work/$export.err" ||
+    status=$?
+  [[ $status == 0 ]] || fail "$export batch: exit code $status: $(cat "$work/$export.err")"
+  cmp "$data/$export.expected.csv" "$work/$export.csv" ||
+    fail "$export batch: the rows written back differ: $(diff "$data/$export.expected.csv" "$work/$export.csv" | head -n 10)"
+done
+
 line=$("${runner[@]}" "$program" 118 121 119 --engine "13B N/T 89-92" --rpm 250 --altitude 300 \
   --unit kPa --separator , | tr -d '\r')
 [[ $line == '858,6 880,46 865,91' ]] || fail "one calculation printed \"$line\""
@@ -38,4 +49,4 @@ status=0
 verdict=$(sed -n 2p "$work/verdict.txt" | tr -d '\r')
 [[ $verdict == 'fail: at the minimum or less: overhaul; face 1: 85,00 PSI, at the minimum 85,00;'* ]] ||
   fail "a failed verdict printed \"$verdict\""
-echo "PASS: $program${runner:+ under ${runner[*]}}: both CSV dialects, one calculation and its verdict"
+echo "PASS: $program${runner:+ under ${runner[*]}}: both CSV dialects, a spreadsheet's exports, one calculation and its verdict"

@@ -201,6 +201,27 @@ TEST_P(ReaderEncoding, NamesAWideByteOrderMark) {
 INSTANTIATE_TEST_SUITE_P(Cases, ReaderEncoding, ::testing::ValuesIn(kEncodingCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// What is already read past the header: whole lines, or all of it at the end of the input.
+TEST(ReaderAhead, GivesTheWholeLinesAlreadyRead) {
+  std::istringstream shortInput("a,b\n1,2\n\"3\n\",4");
+  CsvReader whole(shortInput, std::nullopt);
+  CsvRecord record;
+  ASSERT_TRUE(whole.Next(record));
+  EXPECT_EQ(whole.ReadAhead(), "1,2\n\"3\n\",4");
+  EXPECT_EQ(whole.NextLine(), 2u);
+
+  std::string longInput = "a,b\r\n";
+  while (longInput.size() < 3 * kReadBlockBytes) longInput += "118,121\r\n";
+  std::istringstream in(longInput);
+  CsvReader partial(in, std::nullopt);
+  ASSERT_TRUE(partial.Next(record));
+  const std::string_view ahead = partial.ReadAhead();
+  EXPECT_LE(ahead.size(), kReadBlockBytes);
+  EXPECT_GT(ahead.size(), kReadBlockBytes - 20);
+  EXPECT_TRUE(ahead.ends_with("118,121\r\n"));
+  EXPECT_EQ(longInput.substr(5, ahead.size()), ahead);
+}
+
 TEST(ReaderDialect, TellsLineEndAndByteOrderMarkOfTheHeader) {
   std::istringstream crlf("\xEF\xBB\xBFreading1;reading2\r\n");
   const CsvReader spreadsheet(crlf, std::nullopt);
