@@ -8,10 +8,6 @@
 // touch targets and axe-core in light and dark.
 //
 // Usage: node records_test.mjs SITE_FOLDER ORBELIN_CLI OUTPUT_FOLDER
-//
-// The page (app.js) mounts the saved tests and the Share button once its core is ready, and
-// opens a link's test at start. A site whose app.js does not yet do so is tested through a small
-// stand-in for app.js that follows the same `page` contract on the same core.
 import { execFileSync } from "node:child_process";
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -24,87 +20,9 @@ const failures = [];
 const check = (condition, what) => { if (!condition) failures.push(what); };
 const json = (value) => JSON.stringify(value);
 
-// ---------------------------------------------------------------------------------------------
-// The stand-in for app.js: the page contract on the real core, one rotor calculated per call.
-// Its comparison and report are rough (it has no core function for them); the tests check
-// them only for their form.
-const STAND_IN_HTML = `<!doctype html>
-<html lang="en"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
-<title>Orbelin</title><link rel="stylesheet" href="style.css"><link rel="stylesheet" href="records.css">
-<script type="module" src="stand_in.js"></script></head>
-<body><main id="calculator" aria-busy="true"><h1>Orbelin</h1>
-<div id="shown"></div><p id="say" role="status"></p>
-<div id="share"></div><section id="records" aria-labelledby="records-title"></section></main></body></html>`;
-
-const STAND_IN_JS = `import loadCore from "./orbelin.js";
-import { mountRecords } from "./records.js";
-import { mountShare, testFromFragment } from "./share.js";
-const core = await loadCore();
-const call = (name, types, args) => core.ccall(name, "string", types, args);
-const engines = call("orbelin_engines", [], []).split("\\n").map((row) => row.split("\\t")[0]);
-const units = call("orbelin_units", [], []).split("\\n");
-const $ = (id) => document.getElementById(id);
-let current = { separator: ",", engine: engines[0], unit: units[0], altitudeUnit: "meters", altitude: "300",
-  rotors: [{ readings: ["5,0", "5,0", "5,0"], rpm: "250" }], limits: { minimum: "", spread: "" } };
-function meters(inputs) {
-  if (inputs.altitudeUnit === "meters") return inputs.altitude;
-  const [outcome, text] = call("orbelin_convert_altitude", ["string", "number", "number"],
-    [inputs.altitude, inputs.separator.charCodeAt(0), 0]).split("\\n");
-  return outcome === "converted" ? text : "";
-}
-function known(inputs) {
-  if (inputs.engine !== "" && !engines.includes(inputs.engine)) throw new Error("unknown engine '" + inputs.engine + "'");
-  if (!units.includes(inputs.unit)) throw new Error("unknown unit '" + inputs.unit + "'");
-}
-function evaluate(inputs) {
-  known(inputs);
-  let verdict = null;
-  const rotors = inputs.rotors.map((rotor) => {
-    const answer = call("orbelin_calculate", ["string"], [[inputs.separator, engines.indexOf(inputs.engine),
-      units.indexOf(inputs.unit), ...rotor.readings, meters(inputs), rotor.rpm, inputs.limits.minimum,
-      inputs.limits.spread].join("\\n")]).split("\\n");
-    verdict ??= { standing: answer[8], headline: answer[9], source: answer[10], reasons: [] };
-    return { current: answer[0] === "current", results: answer.slice(1, 4), message: answer[5] };
-  });
-  return { rotors, verdict, unit: inputs.unit };
-}
-function compare(a, b) {
-  const older = evaluate({ ...a, unit: b.unit });
-  const number = (text) => Number(text.replace(",", "."));
-  return { unit: b.unit, rotors: evaluate(b).rotors.map((rotor, at) => rotor.results.map((text, face) => {
-    const other = older.rotors[at];
-    if (!other || !other.current || !rotor.current) return "—";
-    const difference = number(text) - number(other.results[face]);
-    return (difference >= 0 ? "+" : "") + difference.toFixed(2).replace(".", b.separator);
-  })) };
-}
-function show() { $("shown").dataset.answer = JSON.stringify({ inputs: current, ...evaluate(current) }); }
-const page = {
-  engines, units, evaluate, compare,
-  currentTest: () => structuredClone(current),
-  openTest(inputs) { known(inputs); current = structuredClone(inputs); show(); },
-  reportText: (inputs) => "Compression test\\nEngine: " + inputs.engine + "\\nResults: " +
-    evaluate(inputs).rotors.map((rotor) => rotor.results.join(" ")).join(" / ") + "\\n",
-  say(text) { $("say").textContent = text; },
-};
-if (location.hash.length > 1) {
-  try { page.openTest(testFromFragment(location.hash)); } catch (error) { page.say(error.message); }
-}
-show();
-mountRecords($("records"), page);
-mountShare($("share"), page);
-$("calculator").setAttribute("aria-busy", "false");
-navigator.serviceWorker.register("sw.js");
-`;
-
 // What the page shows: the inputs on screen, each rotor's results and whether they are current,
 // the verdict's headline; and where it says its status messages.
-const STAND_IN_SCREEN = {
-  shown: (page) => page.evaluate(() => JSON.parse(document.getElementById("shown").dataset.answer)),
-  status: "#say",
-};
-
-const PAGE_SCREEN = {
+const screen = {
   shown: (page) => page.evaluate(() => {
     const $ = (id) => document.getElementById(id);
     const rotors = [{ prefix: "", box: "results" }, { prefix: "rear-", box: "rear-results" }]
@@ -126,21 +44,18 @@ const PAGE_SCREEN = {
   status: "#page-status",
 };
 
-// A copy of the site to serve and to change (a new build's service worker); with the stand-in
-// where the page does not mount the saved tests yet.
+// The page calculates, and its saved tests are listed.
+async function ready(page) {
+  await waitUntilReady(page);
+  await page.waitForSelector('#records[aria-busy="false"]', { state: "attached" });
+}
+
+// A copy of the site to serve and to change (a new build's service worker).
 function siteCopy() {
   const folder = mkdtempSync(path.join(os.tmpdir(), "orbelin-records-"));
   cpSync(site, folder, { recursive: true });
-  const wired = readFileSync(path.join(site, "app.js"), "utf8").includes("mountRecords");
-  if (!wired) {
-    writeFileSync(path.join(folder, "index.html"), STAND_IN_HTML);
-    writeFileSync(path.join(folder, "stand_in.js"), STAND_IN_JS);
-    const worker = path.join(folder, "sw.js");
-    writeFileSync(worker, readFileSync(worker, "utf8").replace('const FILES = ["./", ', 'const FILES = ["./", "./stand_in.js", '));
-  }
-  return { folder, wired };
+  return folder;
 }
-
 
 // ---------------------------------------------------------------------------------------------
 // Tests to put on screen, as links.
@@ -168,7 +83,7 @@ async function openPage(context, url) {
   const page = await context.newPage();
   page.on("pageerror", (error) => failures.push(`page error: ${error.message}`));
   await page.goto(url);
-  await waitUntilReady(page);
+  await ready(page);
   return page;
 }
 
@@ -177,7 +92,7 @@ async function openTest(page, inputs) {
   const link = await linkTo(page, inputs);
   await page.goto("about:blank");
   await page.goto(link);
-  await waitUntilReady(page);
+  await ready(page);
   const { inputs: shown } = await screen.shown(page);
   check(json(shown) === json(inputs), `the link put its test on screen: ${json(shown)} for ${json(inputs)} (${await said(page)})`);
 }
@@ -214,7 +129,7 @@ async function untilControlled(page) {
 // A saved test lasts: a reload, an offline reload, and a new build of the page whose service
 // worker has a new cache name and deletes the old cache.
 async function checkLasting(browser) {
-  const { folder } = siteCopy();
+  const folder = siteCopy();
   const server = await serveFolder(folder);
   const context = await browser.newContext({ locale: "it-IT", viewport: { width: 360, height: 740 } });
   const page = await openPage(context, server.url);
@@ -230,13 +145,13 @@ async function checkLasting(browser) {
   const sameList = async (when) => check(json(await records(page)) === json([saved]), `${when}: ${json(await records(page))}`);
 
   await page.reload();
-  await waitUntilReady(page);
+  await ready(page);
   await sameList("after a reload");
   await untilControlled(page);
   await server.stop();
   await context.setOffline(true);
   await page.reload();
-  await waitUntilReady(page);
+  await ready(page);
   await sameList("offline");
   await itemButton(page, 0, "Open").click();
   check(json(await screen.shown(page)) === json(shown), "offline, Open puts the saved test back on screen");
@@ -255,7 +170,7 @@ async function checkLasting(browser) {
   const cachesNow = await page.evaluate(() => caches.keys());
   check(json(cachesNow) === json([`${oldCache}-next`]), `the new build replaced the old cache: ${json(cachesNow)}`);
   await page.reload();
-  await waitUntilReady(page);
+  await ready(page);
   await sameList("after the new build");
   await context.close();
   await next.stop();
@@ -316,7 +231,7 @@ async function checkDeleteUndoCompare(browser, url) {
   await page.waitForFunction(() => document.querySelectorAll("#records .records-item").length === 2);
   check(json(await records(page)) === json(both), `Undo puts the test back as it was: ${json(await records(page))}`);
   await page.reload();
-  await waitUntilReady(page);
+  await ready(page);
   check(json(await records(page)) === json(both), "the restored test is saved again");
 
   // Without Undo, the deletion stays; the offer goes after its seconds.
@@ -326,7 +241,7 @@ async function checkDeleteUndoCompare(browser, url) {
   await page.clock.runFor(11000);
   check(await page.getByRole("button", { name: "Undo" }).count() === 0, "the Undo offer ends");
   await page.reload();
-  await waitUntilReady(page);
+  await ready(page);
   check(json(await records(page)) === json([both[1]]), `the deletion stays: ${json(await records(page))}`);
   await context.close();
 }
@@ -411,6 +326,16 @@ function csvRows(text) {
   return rows;
 }
 
+// The companion's standard output; an exit status other than 0 is a failure of its own.
+function companion(options) {
+  try {
+    return execFileSync(cli, options, { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
+  } catch (error) {
+    check(false, `orbelin-cli ${options.join(" ")} exited with ${error.status}: ${error.stderr}`);
+    return error.stdout ?? "";
+  }
+}
+
 async function exportFile(page) {
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("#records .records-transfer button >> text=Export")]);
   const file = path.join(output, download.suggestedFilename());
@@ -453,7 +378,7 @@ async function checkExportImport(browser, url) {
   check(text.includes('"FB, ""Savanna"""') && text.includes('"line one\nline two, with a comma"'),
     "texts with the delimiter, quotes and line breaks are quoted");
 
-  const answer = execFileSync(cli, ["--batch", file, "--separator", ","], { encoding: "utf8" });
+  const answer = companion(["--batch", file]);
   const [header, ...rows] = csvRows(answer.replace(/^\uFEFF/, ""));
   const column = (name) => header.indexOf(name);
   check(rows.length === 5, `the companion calculated every rotor: ${rows.length} rows`);
@@ -473,6 +398,7 @@ async function checkExportImport(browser, url) {
   check(/^Imported 3 tests from /.test(await importFile(other, "tests.csv", bytes)), `the import is said: ${await status(other)}`);
   check(json(await records(other)) === json(list), `the imported list is the saved one: ${json(await records(other))} against ${json(list)}`);
   for (const [index, test] of [...tests].reverse().entries()) {
+    if ((await records(other)).length !== tests.length) break;
     await itemButton(other, index, "Open").click();
     const shown = await screen.shown(other);
     check(json(shown.rotors.map((rotor) => rotor.results.map(digits))) === json(test.shown.rotors.map((rotor) => rotor.results.map(digits))),
@@ -497,7 +423,8 @@ async function checkOtherFiles(browser, url, companion, list) {
   const typed = "test;rotor;date;engine;reading1;reading2;reading3;rpm;altitude;altitude_unit;pressure_unit\n"
     + "7;;2025-06-01T14:30:00.000Z; 12a 83-85 ;88,25;84;1,250;250;300;m;psi\n";
   check(/^Imported 1 test from /.test(await importFile(page, "typed.csv", typed)), `a typed file imports: ${await status(page)}`);
-  await itemButton(page, 3, "Open").click();
+  await page.locator("#records .records-item", { has: page.locator('time[datetime="2025-06-01T14:30:00.000Z"]') })
+    .getByRole("button", { name: /^Open/ }).click({ timeout: 5000 }).catch(() => {});
   const { inputs } = await screen.shown(page);
   check(json(inputs) === json({ separator: ",", engine: "12A 83-85", unit: "PSI", altitudeUnit: "meters", altitude: "300",
     rotors: [{ readings: ["88,25", "84", "1,250"], rpm: "250" }], limits: { minimum: "", spread: "" } }),
@@ -550,7 +477,7 @@ async function checkDamagedImports(page, text, list) {
   check(said === "full.csv could not be imported: the browser refused to read or store it (QuotaExceededError: The quota has been exceeded.). Nothing was changed.",
     `a refused write: ${said}`);
   await page.reload();
-  await waitUntilReady(page);
+  await ready(page);
   check(json(await records(page)) === json(list), `a refused write keeps none of the file: ${json(await records(page))}`);
 }
 
@@ -629,7 +556,7 @@ async function checkShareLinks(browser, url) {
   for (const [fragment, message] of damaged) {
     await opened.goto("about:blank");
     await opened.goto(base + fragment);
-    await waitUntilReady(opened);
+    await ready(opened);
     check((await said(opened)).includes(message), `${fragment}: ${await said(opened)}`);
     check((await screen.shown(opened)).rotors.length > 0 && await opened.locator("#records h2").isVisible(),
       `${fragment}: the page works`);
@@ -681,18 +608,20 @@ function checkWorkerLeavesTests() {
   check(!/indexedDB|IDB/i.test(worker), "the service worker does not touch IndexedDB");
 }
 
+// A group that stops on an exception is a failure; the groups after it still run.
 async function timed(what, action) {
   const start = performance.now();
-  await action();
+  try {
+    await action();
+  } catch (error) {
+    check(false, `${what} stopped: ${error.stack}`);
+  }
   console.log(`${what}: ${((performance.now() - start) / 1000).toFixed(1)} s`);
 }
 
 mkdirSync(output, { recursive: true });
 const browser = await launchChromium();
-const served = siteCopy();
-const screen = served.wired ? PAGE_SCREEN : STAND_IN_SCREEN;
-console.log(served.wired ? "Through the page's app.js" : "Through the stand-in for app.js (the page does not mount the saved tests yet)");
-const server = await serveFolder(served.folder);
+const server = await serveFolder(site);
 try {
   checkWorkerLeavesTests();
   await timed("lasting", () => checkLasting(browser));
@@ -705,7 +634,6 @@ try {
 } finally {
   await server.stop();
   await browser.close();
-  rmSync(served.folder, { recursive: true, force: true });
 }
 writeFileSync(path.join(output, "records-failures.txt"), failures.join("\n") + "\n");
 if (failures.length > 0) {

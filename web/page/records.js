@@ -66,6 +66,7 @@ export function mountRecords(container, page) {
   const comparison = element("div", { className: "records-comparison", hidden: true });
   const transfer = element("div", { className: "records-transfer" });
   container.classList.add("records");
+  container.setAttribute("aria-busy", "true");
   container.replaceChildren(element("h2", { id: "records-title", textContent: "Saved tests" }), form,
     status.line, empty, list, comparison, transfer);
 
@@ -123,6 +124,7 @@ export function mountRecords(container, page) {
     showComparison();
   }
 
+  // The section is busy until its list is read.
   async function refresh() {
     try {
       tests = await allTests();
@@ -131,6 +133,7 @@ export function mountRecords(container, page) {
       status.show(`The saved tests cannot be shown: the browser refused to open its storage (${error.message}).`);
     }
     render();
+    container.setAttribute("aria-busy", "false");
   }
 
   function open(test) {
