@@ -5,7 +5,7 @@
 # installs the package with apt (pulling its declared dependencies), checks what it installed
 # and starts the installed program the way the desktop entry does, on a virtual X display,
 # through the real-display check. Last, runs the installed command-line companion on the
-# two CSV dialects.
+# CSV dialects, and its installed shell completions.
 #
 # Usage: packaging/check-deb.sh OUT_DIR CLOSE_TOOL
 set -euo pipefail
@@ -91,6 +91,10 @@ check_installed_files() {
   # The installed entry and metainfo are copies of the sources check-metadata.sh validates.
   [[ -f $desktop_entry ]] || fail "the desktop entry is not installed"
   [[ -f /usr/share/metainfo/$app_id.metainfo.xml ]] || fail "the AppStream metainfo is not installed"
+  for completion in bash-completion/completions/orbelin-cli zsh/vendor-completions/_orbelin-cli \
+    fish/vendor_completions.d/orbelin-cli.fish; do
+    [[ -f /usr/share/$completion ]] || fail "/usr/share/$completion is not installed"
+  done
 }
 
 start_from_desktop_entry() {
@@ -114,4 +118,7 @@ install_package "$package"
 check_installed_files
 start_from_desktop_entry
 bash tests/cli/check_batches.sh /usr/bin/orbelin-cli
+bash tests/cli/check_completions.sh /usr/bin/orbelin-cli \
+  /usr/share/bash-completion/completions/orbelin-cli /usr/share/zsh/vendor-completions/_orbelin-cli \
+  /usr/share/fish/vendor_completions.d/orbelin-cli.fish
 echo "PASS: $(basename "$package") built, lintian clean, hardened, installed and started from its desktop entry"

@@ -25,6 +25,8 @@ struct Option {
   Value value;
   Apply apply;
   Release release;
+  ValueKind kind;
+  std::string_view summary;  // for the shell completions; --help says more
 };
 
 // Later modes win over earlier ones: --help asked anywhere is answered alone.
@@ -32,71 +34,84 @@ void Ask(Invocation& invocation, Mode mode) {
   invocation.mode = std::max(invocation.mode, mode);
 }
 
+template <std::size_t size>
+std::optional<char> CharacterNamed(const std::string& name,
+                                   const std::array<CharacterName, size>& names) {
+  for (const CharacterName& entry : names) {
+    if (entry.name == name) return entry.character;
+  }
+  return std::nullopt;
+}
+
 char DecimalSeparatorNamed(const std::string& name) {
-  if (name == "," || name == "comma") return ',';
-  if (name == "." || name == "point" || name == "dot") return '.';
+  if (const auto separator = CharacterNamed(name, kDecimalSeparatorNames)) return *separator;
   throw UsageError(Concat({"invalid decimal separator '", name, "' (use ',' or '.')"}));
 }
 
 char DelimiterNamed(const std::string& name) {
-  if (name == "," || name == "comma") return ',';
-  if (name == ";" || name == "semicolon") return ';';
-  if (name == "\t" || name == "tab") return '\t';
+  if (const auto delimiter = CharacterNamed(name, kDelimiterNames)) return *delimiter;
   throw UsageError(Concat({"invalid delimiter '", name, "' (use ',', ';' or 'tab')"}));
 }
 
 constexpr std::array<Option, 18> kOptions{{
     {"engine", 'e', Value::Required, [](Invocation& in, const std::string& v) { in.engine = v; },
-     Release::First},
+     Release::First, ValueKind::Engine, "engine entry, by its label or number"},
     {"rpm", 'r', Value::Required, [](Invocation& in, const std::string& v) { in.rpm = v; },
-     Release::First},
+     Release::First, ValueKind::Figure, "cranking speed (default 250)"},
     {"altitude", 'a', Value::Required,
-     [](Invocation& in, const std::string& v) { in.altitude = v; }, Release::First},
+     [](Invocation& in, const std::string& v) { in.altitude = v; }, Release::First,
+     ValueKind::Figure, "altitude of the test site (default 300 meters)"},
     {"feet", 'f', Value::None, [](Invocation& in, const std::string&) { in.feet = true; },
-     Release::First},
+     Release::First, ValueKind::None, "the altitude is in feet"},
     {"unit", 'u', Value::Required,
-     [](Invocation& in, const std::string& v) { in.pressureUnit = v; }, Release::First},
+     [](Invocation& in, const std::string& v) { in.pressureUnit = v; }, Release::First,
+     ValueKind::PressureUnit, "unit of the results (default PSI)"},
     {"separator", 's', Value::Required,
      [](Invocation& in, const std::string& v) { in.separator = DecimalSeparatorNamed(v); },
-     Release::First},
+     Release::First, ValueKind::DecimalSeparator,
+     "decimal separator (default: your regional setting)"},
     {"batch", 'b', Value::Optional,
      [](Invocation& in, const std::string& file) {
        Ask(in, Mode::Batch);
        if (!file.empty()) in.operands.push_back(file);
      },
-     Release::First},
+     Release::First, ValueKind::File, "read tests from a CSV file, standard input for none or -"},
     {"json", 'j', Value::None, [](Invocation& in, const std::string&) { in.json = true; },
-     Release::First},
+     Release::First, ValueKind::None, "write JSON"},
     {"delimiter", 'd', Value::Required,
-     [](Invocation& in, const std::string& v) { in.delimiter = DelimiterNamed(v); },
-     Release::First},
+     [](Invocation& in, const std::string& v) { in.delimiter = DelimiterNamed(v); }, Release::First,
+     ValueKind::Delimiter, "field delimiter of the batch (default: found from the header)"},
     {"verdict", '\0', Value::None, [](Invocation& in, const std::string&) { in.verdict = true; },
-     Release::Later},
+     Release::Later, ValueKind::None, "judge the results against the published limits"},
     {"min", '\0', Value::Required,
      [](Invocation& in, const std::string& v) {
        in.verdict = true;
        in.minimum = v;
      },
-     Release::Later},
+     Release::Later, ValueKind::Figure,
+     "your own minimum for each face, in the unit of the results"},
     {"max-spread", '\0', Value::Required,
      [](Invocation& in, const std::string& v) {
        in.verdict = true;
        in.chamberSpread = v;
      },
-     Release::Later},
+     Release::Later, ValueKind::Figure, "your own largest difference between the faces"},
     {"fail-on-verdict", '\0', Value::None,
      [](Invocation& in, const std::string&) { in.verdict = in.failOnVerdict = true; },
-     Release::Later},
+     Release::Later, ValueKind::None, "exit with status 3 when a verdict fails"},
     {"explain", '\0', Value::None, [](Invocation& in, const std::string&) { in.explain = true; },
-     Release::Later},
+     Release::Later, ValueKind::None, "show how the results were worked out"},
     {"list-engines", '\0', Value::None,
-     [](Invocation& in, const std::string&) { Ask(in, Mode::ListEngines); }, Release::First},
+     [](Invocation& in, const std::string&) { Ask(in, Mode::ListEngines); }, Release::First,
+     ValueKind::None, "list the engine entries"},
     {"list-units", '\0', Value::None,
-     [](Invocation& in, const std::string&) { Ask(in, Mode::ListUnits); }, Release::First},
+     [](Invocation& in, const std::string&) { Ask(in, Mode::ListUnits); }, Release::First,
+     ValueKind::None, "list the result units"},
     {"version", 'V', Value::None,
-     [](Invocation& in, const std::string&) { Ask(in, Mode::Version); }, Release::First},
+     [](Invocation& in, const std::string&) { Ask(in, Mode::Version); }, Release::First,
+     ValueKind::None, "show the version and the limits of a batch, and exit"},
     {"help", 'h', Value::None, [](Invocation& in, const std::string&) { Ask(in, Mode::Help); },
-     Release::First},
+     Release::First, ValueKind::None, "show the help and exit"},
 }};
 
 // The option a long name names: itself, the one option it is a prefix of, or the one option of
@@ -202,6 +217,15 @@ class ArgumentReader {
 };
 
 }  // namespace
+
+std::vector<OptionSpelling> OptionSpellings() {
+  std::vector<OptionSpelling> spellings;
+  for (const Option& option : kOptions) {
+    spellings.push_back({option.longName, option.shortName, option.kind,
+                         option.value == Value::Optional, option.summary});
+  }
+  return spellings;
+}
 
 Invocation ParseArguments(std::span<const std::string> arguments) {
   return ArgumentReader(arguments).Read();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orbelin::cli {
@@ -43,6 +45,31 @@ struct Invocation {
   std::optional<std::string> minimum;  // the user's limits, as typed
   std::optional<std::string> chamberSpread;
 };
+
+// What an option's value is: none, an entry of a selector, a name of a character, a file or a
+// figure.
+enum class ValueKind { None, Engine, PressureUnit, DecimalSeparator, Delimiter, File, Figure };
+
+// An option as it is spelt, with what its value is and what it does in a few words: what the
+// shell completions are made from.
+struct OptionSpelling {
+  std::string_view longName;
+  char shortName;  // '\0' for none
+  ValueKind value;
+  bool valueOnlyAttached;  // an optional value: "--batch=FILE" or "-bFILE"
+  std::string_view summary;
+};
+std::vector<OptionSpelling> OptionSpellings();
+
+// A name that --separator or --delimiter takes, and the character it names.
+struct CharacterName {
+  std::string_view name;
+  char character;
+};
+inline constexpr std::array<CharacterName, 5> kDecimalSeparatorNames{
+    {{",", ','}, {"comma", ','}, {".", '.'}, {"point", '.'}, {"dot", '.'}}};
+inline constexpr std::array<CharacterName, 6> kDelimiterNames{
+    {{",", ','}, {"comma", ','}, {";", ';'}, {"semicolon", ';'}, {"\t", '\t'}, {"tab", '\t'}}};
 
 // Reads GNU-style arguments (without the program name): long options, also as an unambiguous
 // prefix (a prefix that an option of the first release shares with later ones names the older

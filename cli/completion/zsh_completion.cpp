@@ -1,0 +1,97 @@
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/completion/completion_values.h"
+#include "cli/completion/shell_completions.h"
+#include "cli/concat.h"
+
+namespace orbelin::cli {
+
+namespace {
+
+// A text in single quotes, as zsh reads it back.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    if (c == '\'') {
+      quoted.append("'\\''");
+    } else {
+      quoted.push_back(c);
+    }
+  }
+  quoted.push_back('\'');
+  return quoted;
+}
+
+// A text with a backslash before each of `special`, which _arguments and _describe give
+// meanings of their own.
+std::string Escaped(std::string_view text, std::string_view special) {
+  std::string escaped;
+  for (const char c : text) {
+    if (special.find(c) != std::string_view::npos) escaped.push_back('\\');
+    escaped.push_back(c);
+  }
+  return escaped;
+}
+
+// The function that offers an option's values: _orbelin_cli_engine.
+std::string FunctionName(const OptionSpelling& option) {
+  std::string name = "_orbelin_cli_";
+  for (const char c : option.longName) name.push_back(c == '-' ? '_' : c);
+  return name;
+}
+
+std::string ValuesFunction(const OptionSpelling& option,
+                           const std::vector<CompletionValue>& values) {
+  std::string text = Concat({FunctionName(option), "() {\n  local -a values\n  values=(\n"});
+  for (const CompletionValue& value : values) {
+    std::string entry = Escaped(value.word, ":");
+    if (!value.description.empty()) entry.append(":").append(value.description);
+    text.append(Concat({"    ", Quoted(entry), "\n"}));
+  }
+  return text.append(
+      Concat({"  )\n  _describe -t values ", Quoted(option.longName), " values\n}\n\n"}));
+}
+
+// What completes the option's value, after its message.
+std::string Action(const OptionSpelling& option) {
+  if (option.value == ValueKind::File) return ":batch file:_files";
+  const std::string message = Concat({":", option.longName, ":"});
+  if (CompletionValues(option.value).empty()) return Concat({message, " "});
+  return Concat({message, FunctionName(option)});
+}
+
+// One option for _arguments: both spellings, excluding each other, with the summary.
+std::string Spec(const OptionSpelling& option) {
+  const bool value = option.value != ValueKind::None;
+  const std::string_view shortSuffix = !value ? "" : option.valueOnlyAttached ? "-" : "+";
+  const std::string_view longSuffix = !value ? "" : option.valueOnlyAttached ? "=-" : "=";
+  const std::string longName = Concat({"--", option.longName});
+  const std::string rest =
+      Quoted(Concat({"[", Escaped(option.summary, "[]"), "]", option.valueOnlyAttached ? ":" : "",
+                     value ? Action(option) : ""}));
+  if (option.shortName == '\0') return Concat({"'", longName, longSuffix, "'", rest});
+  const std::string shortName = Concat({"-", std::string_view(&option.shortName, 1)});
+  return Concat({"'(", shortName, " ", longName, ")'{", shortName, shortSuffix, ",", longName,
+                 longSuffix, "}", rest});
+}
+
+}  // namespace
+
+std::string ZshCompletion() {
+  std::string text =
+      "#compdef orbelin-cli\n"
+      "# zsh completion for orbelin-cli, made by the build from orbelin-cli's own tables of\n"
+      "# options, engines and units.\n\n";
+  const std::vector<OptionSpelling> options = OptionSpellings();
+  for (const OptionSpelling& option : options) {
+    const std::vector<CompletionValue> values = CompletionValues(option.value);
+    if (!values.empty()) text.append(ValuesFunction(option, values));
+  }
+  text.append("_arguments -s -S \\\n");
+  for (const OptionSpelling& option : options) text.append(Concat({"  ", Spec(option), " \\\n"}));
+  return text.append("  '*:reading or batch file:_files'\n");
+}
+
+}  // namespace orbelin::cli
