@@ -22,6 +22,8 @@ scripts/install-deps.sh dpkg-dev desktop-file-utils appstream file python3 libxm
   debhelper lintian devscripts blhc man-db clang-format
 # npm fetches the web page's pinned test tools; a Node.js from elsewhere may bring its own npm.
 command -v npm >/dev/null || scripts/install-deps.sh --only npm
+# The shells that check orbelin-cli's completions for zsh and fish (tests/cli/check_completions.sh).
+scripts/install-deps.sh --only zsh fish
 jobs=$(nproc)
 # Every build dates what it records by the last commit, so that it can be built again the same.
 SOURCE_DATE_EPOCH=$(scripts/source-date-epoch.sh)
