@@ -19,7 +19,7 @@ scripts/install-deps.sh dpkg-dev desktop-file-utils appstream file python3 libxm
   binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
   nsis wine wine64 xclip tesseract-ocr tesseract-ocr-eng libmpfr-dev g++-aarch64-linux-gnu \
   qemu-user-static clang-14 emscripten node-acorn chromium groff-base \
-  debhelper lintian devscripts blhc man-db clang-format
+  debhelper lintian devscripts blhc man-db clang-format poppler-utils
 # npm fetches the web page's pinned test tools; a Node.js from elsewhere may bring its own npm.
 command -v npm >/dev/null || scripts/install-deps.sh --only npm
 # The shells that check orbelin-cli's completions for zsh and fish (tests/cli/check_completions.sh).

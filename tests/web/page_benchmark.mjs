@@ -12,7 +12,8 @@ import { launchChromium, serveFolder, waitUntilReady } from "./browser.mjs";
 
 const [site, runsText] = process.argv.slice(2);
 const runs = Number(runsText ?? 15);
-const PAGE_FILES = ["index.html", "style.css", "app.js", "orbelin.js", "orbelin.wasm"];
+const PAGE_FILES = ["index.html", "style.css", "records.css", "print.css", "app.js", "answer.js", "chart.js",
+  "records.js", "test_store.js", "transfer.js", "share.js", "elements.js", "orbelin.js", "orbelin.wasm"];
 const MARK = "orbelin-first-result";
 
 function weights() {

@@ -4,14 +4,18 @@
 // what earlier cases left in them.
 //
 // A case: separator, engine row, unit row, altitude mode (meters or feet), the three readings,
-// the altitude typed into the editable altitude field, the cranking speed and the user's
-// minimum and spread, tab-separated.
+// the altitude typed into the editable altitude field, the cranking speed, the user's minimum
+// and spread, the number of rotors (1 or 2), the rear rotor's three readings and its cranking
+// speed, tab-separated. Readings are typed key by key, so the other decimal key gives the
+// page's separator.
 // The answer: the ratio shown, the meters and feet fields, the three results ("-" each when
 // they are not current), "stale" or "current", then the message next to each of the three
 // readings, the cranking speed, meters and feet, and the message of an arithmetic fault; the
 // messages next to the user's minimum and spread; the verdict's standing ("none" when the
-// results are not current, and every verdict text empty then), headline, reasons and source,
-// and the working lines, each list joined with " | ".
+// results of a rotor are not current, and every verdict text empty then), headline, reasons and
+// source, and the front working lines, each list joined with " | "; then for two rotors the
+// rear rotor's results, state, the messages next to its readings and cranking speed, its fault
+// and its working lines (nine empty texts for one rotor).
 //
 // Usage: page_expectations < cases > expected
 
@@ -42,7 +46,18 @@ struct Case {
   std::string rpm;
   std::string minimum;
   std::string spread;
+  int rotors = 1;
+  std::array<std::string, 3> rearFaces;
+  std::string rearRpm;
 };
+
+// The other decimal key typed into a reading gives the page's separator.
+std::string Typed(std::string reading, char separator) {
+  for (char& character : reading) {
+    if (character == ',' || character == '.') character = separator;
+  }
+  return reading;
+}
 
 std::vector<std::string> Split(const std::string& line) {
   std::vector<std::string> parts;
@@ -66,6 +81,11 @@ Case CaseOf(const std::string& line) {
   c.rpm = parts.at(8);
   c.minimum = parts.at(9);
   c.spread = parts.at(10);
+  c.rotors = std::stoi(parts.at(11));
+  c.rearFaces = {parts.at(12), parts.at(13), parts.at(14)};
+  c.rearRpm = parts.at(15);
+  for (std::string& face : c.faces) face = Typed(face, c.separator);
+  for (std::string& face : c.rearFaces) face = Typed(face, c.separator);
   return c;
 }
 
@@ -114,14 +134,19 @@ class AltitudePair {
   bool feetMode_ = false;
 };
 
+// One rotor's calculation as the page shows it.
+struct Rotor {
+  orbelin::core::CalculationOutcome outcome;
+  std::string refusedField;  // face1, face2, face3 (rear-face1, ...), meters or rpm (rear-rpm)
+  std::string fault;         // the message of an arithmetic fault
+  std::vector<std::string> working;
+};
+
 struct Calculation {
-  std::optional<std::array<std::string, 3>> results;
-  std::string refusedField;  // face1, face2, face3, meters or rpm
-  std::string message;
+  std::vector<Rotor> rotors;
   std::string minimumMessage;
   std::string spreadMessage;
   std::optional<orbelin::core::Verdict> verdict;
-  std::vector<std::string> working;
 };
 
 // Each limit read alone, so that its message goes under its own field.
@@ -152,58 +177,102 @@ std::string Joined(const std::vector<std::string>& lines) {
   return joined;
 }
 
-// The verdict as the page shows it on current results: nothing on results that are not.
-std::vector<std::string> VerdictShown(const Calculation& calculation, bool stale) {
-  if (stale) return {"none", "", "", "", ""};
-  const orbelin::core::Verdict& verdict = *calculation.verdict;
-  return {std::string(orbelin::core::StandingName(verdict.standing)), verdict.headline,
-          Joined(verdict.reasons), verdict.source, Joined(calculation.working)};
-}
-
 // The page's field of each input the core can refuse: the calculation reads the meters field in
 // either altitude mode.
-std::string PageFieldOf(orbelin::core::Input input) {
+std::string PageFieldOf(orbelin::core::Input input, const std::string& prefix) {
   switch (input) {
     case orbelin::core::Input::Reading1:
-      return "face1";
+      return prefix + "face1";
     case orbelin::core::Input::Reading2:
-      return "face2";
+      return prefix + "face2";
     case orbelin::core::Input::Reading3:
-      return "face3";
+      return prefix + "face3";
     case orbelin::core::Input::Rpm:
-      return "rpm";
+      return prefix + "rpm";
     case orbelin::core::Input::Altitude:
       return "meters";
   }
   return "";
 }
 
-// The window's calculation on the page's texts, the meters field read in either mode.
-Calculation Calculate(const Case& c, const std::string& meters) {
+// The window's calculation of one rotor on the page's texts, the meters field read in either
+// mode.
+Rotor CalculateRotor(const Case& c, const std::array<std::string, 3>& faces, const std::string& rpm,
+                     const std::string& meters, const std::string& prefix) {
   orbelin::core::CalculationInputs inputs;
-  inputs.readings = {c.faces[0], c.faces[1], c.faces[2]};
+  inputs.readings = {faces[0], faces[1], faces[2]};
   inputs.altitude = meters;
-  inputs.rpm = c.rpm;
+  inputs.rpm = rpm;
   inputs.engine = c.engine;
   inputs.pressureUnit = c.unit;
   inputs.separator = c.separator;
-  const orbelin::core::CalculationOutcome calculated = orbelin::core::Calculate(inputs);
-  Calculation outcome;
-  const std::optional<orbelin::core::Limits> limits = UserLimits(c, outcome);
-  if (!calculated.failure) {
-    outcome.results = calculated.results;
-    outcome.verdict = orbelin::core::Judge(calculated.state, c.engine, c.unit, c.separator, limits);
-    outcome.working = orbelin::core::WorkingLines(inputs, calculated);
+  Rotor rotor{orbelin::core::Calculate(inputs), "", "", {}};
+  if (!rotor.outcome.failure) {
+    rotor.working = orbelin::core::WorkingLines(inputs, rotor.outcome);
+  } else if (rotor.outcome.failure->input) {
+    rotor.refusedField = PageFieldOf(*rotor.outcome.failure->input, prefix);
   } else {
-    outcome.message = calculated.failure->message;
-    if (calculated.failure->input) outcome.refusedField = PageFieldOf(*calculated.failure->input);
+    rotor.fault = rotor.outcome.failure->message;
   }
-  return outcome;
+  return rotor;
+}
+
+Calculation Calculate(const Case& c, const std::string& meters) {
+  Calculation calculation;
+  const std::optional<orbelin::core::Limits> limits = UserLimits(c, calculation);
+  calculation.rotors.push_back(CalculateRotor(c, c.faces, c.rpm, meters, ""));
+  if (c.rotors == 2) {
+    calculation.rotors.push_back(CalculateRotor(c, c.rearFaces, c.rearRpm, meters, "rear-"));
+  }
+  for (const Rotor& rotor : calculation.rotors) {
+    if (rotor.outcome.failure) return calculation;
+  }
+  const auto& front = calculation.rotors.front().outcome.state;
+  calculation.verdict =
+      c.rotors == 2 ? orbelin::core::JudgeEngine(front, calculation.rotors.back().outcome.state,
+                                                 c.engine, c.unit, c.separator, limits)
+                    : orbelin::core::Judge(front, c.engine, c.unit, c.separator, limits);
+  return calculation;
 }
 
 // The window shows the table's text, with a comma whatever the separator.
 std::string RatioShown(const Case& c) {
   return std::string(orbelin::core::EngineModels.at(static_cast<std::size_t>(c.engine)).RatioText);
+}
+
+using Messages = std::map<std::string, std::string>;
+
+// A rotor is stale when its own inputs, the shared altitude or its arithmetic failed.
+bool Stale(const Rotor& rotor, Messages& messages, const std::string& prefix) {
+  bool stale = !rotor.fault.empty() || !messages["meters"].empty() || !messages["feet"].empty();
+  for (const char* name : {"face1", "face2", "face3", "rpm"}) {
+    stale = stale || !messages[prefix + name].empty();
+  }
+  return stale;
+}
+
+// A rotor's results ("-" each when stale), its state, then the messages next to its fields.
+void AppendRotor(std::vector<std::string>& shown, const Rotor& rotor, bool stale,
+                 Messages& messages, const std::string& prefix) {
+  for (std::size_t face = 0; face < 3; ++face) {
+    shown.push_back(stale ? "-" : rotor.outcome.results.at(face));
+  }
+  shown.push_back(stale ? "stale" : "current");
+  for (const char* name : {"face1", "face2", "face3", "rpm"}) {
+    shown.push_back(messages[prefix + name]);
+  }
+}
+
+// The verdict as the page shows it on current results: nothing on results that are not.
+void AppendVerdict(std::vector<std::string>& shown, const Calculation& calculation, bool anyStale) {
+  if (anyStale || !calculation.verdict) {
+    shown.insert(shown.end(), {"none", "", "", "", ""});
+    return;
+  }
+  const orbelin::core::Verdict& verdict = *calculation.verdict;
+  shown.insert(shown.end(), {std::string(orbelin::core::StandingName(verdict.standing)),
+                             verdict.headline, Joined(verdict.reasons), verdict.source,
+                             Joined(calculation.rotors.front().working)});
 }
 
 }  // namespace
@@ -215,24 +284,27 @@ int main() {
     const Case c = CaseOf(line);
     altitude.Type(c);
     const Calculation calculation = Calculate(c, altitude.meters);
-    std::map<std::string, std::string> messages{{"meters", altitude.metersMessage},
-                                                {"feet", altitude.feetMessage}};
-    if (!calculation.refusedField.empty()) messages[calculation.refusedField] = calculation.message;
-    const std::string fault = calculation.refusedField.empty() ? calculation.message : "";
-    bool stale = !fault.empty();
-    for (const auto& [name, message] : messages) stale = stale || !message.empty();
+    Messages messages{{"meters", altitude.metersMessage}, {"feet", altitude.feetMessage}};
+    for (const Rotor& rotor : calculation.rotors) {
+      if (!rotor.refusedField.empty())
+        messages[rotor.refusedField] = rotor.outcome.failure->message;
+    }
+    const Rotor& front = calculation.rotors.front();
+    const bool frontStale = Stale(front, messages, "");
+    const bool rearStale = c.rotors == 2 && Stale(calculation.rotors.back(), messages, "rear-");
     std::vector<std::string> shown{RatioShown(c), altitude.meters, altitude.feet};
-    for (std::size_t face = 0; face < 3; ++face) {
-      shown.push_back(stale ? "-" : calculation.results->at(face));
+    AppendRotor(shown, front, frontStale, messages, "");
+    // The front rotor's messages end with the altitude fields' and its fault.
+    shown.insert(shown.end(), {messages["meters"], messages["feet"], front.fault,
+                               calculation.minimumMessage, calculation.spreadMessage});
+    AppendVerdict(shown, calculation, frontStale || rearStale);
+    if (c.rotors == 2) {
+      const Rotor& rear = calculation.rotors.back();
+      AppendRotor(shown, rear, rearStale, messages, "rear-");
+      shown.insert(shown.end(), {rear.fault, frontStale || rearStale ? "" : Joined(rear.working)});
+    } else {
+      shown.insert(shown.end(), 9, "");
     }
-    shown.push_back(stale ? "stale" : "current");
-    for (const char* name : {"face1", "face2", "face3", "rpm", "meters", "feet"}) {
-      shown.push_back(messages[name]);
-    }
-    shown.push_back(fault);
-    shown.push_back(calculation.minimumMessage);
-    shown.push_back(calculation.spreadMessage);
-    for (std::string& text : VerdictShown(calculation, stale)) shown.push_back(std::move(text));
     for (std::size_t i = 0; i < shown.size(); ++i) std::cout << (i ? "\t" : "") << shown[i];
     std::cout << '\n';
   }

@@ -67,8 +67,9 @@ function randomLimit(random, separator, whole) {
   return random.pick(["abc", `1${separator}234`, `5${separator === "," ? "." : ","}5`, "1e2", separator]);
 }
 
-// The limits come from a generator of their own, so that the rest of each case stays as it was.
-function randomCase(random, limitsRandom, sessionSeparator) {
+// The limits and the rear rotor come from generators of their own, so that the rest of each
+// case stays as it was.
+function randomCase(random, limitsRandom, rearRandom, sessionSeparator) {
   const separator = random.next() < 0.85 ? sessionSeparator : (sessionSeparator === "," ? "." : ",");
   const feetMode = random.next() < 0.4;
   const limited = limitsRandom.next() < 0.25;
@@ -79,7 +80,15 @@ function randomCase(random, limitsRandom, sessionSeparator) {
     rpm: String(random.pick([random.below(1000), 100 + random.below(300), 250])),
     minimum: limited ? randomLimit(limitsRandom, separator, 300) : "",
     spread: limited ? randomLimit(limitsRandom, separator, 60) : "",
+    ...randomRear(rearRandom, separator),
   };
+}
+
+// A third of the cases test both rotors.
+function randomRear(random, separator) {
+  if (random.next() >= 0.35) return { rotors: 1, rearFaces: ["", "", ""], rearRpm: "" };
+  return { rotors: 2, rearFaces: [0, 1, 2].map(() => randomReading(random, separator)),
+    rearRpm: String(random.pick([250, 100 + random.below(300), random.below(1000)])) };
 }
 
 // Cases worked out by hand in the window: the start, every engine law, every unit, feet, and
@@ -89,7 +98,7 @@ function tableCases(separator) {
   const five = `5${separator}0`;
   const other = separator === "," ? "." : ",";
   const base = { separator, engine: 0, unit: 0, feetMode: false, faces: [five, five, five], altitude: "300", rpm: "250",
-    minimum: "", spread: "" };
+    minimum: "", spread: "", rotors: 1, rearFaces: ["", "", ""], rearRpm: "" };
   const ren = { ...base, engine: 9, altitude: "0" };
   const early = { ...base, engine: 1, altitude: "0" };
   return [
@@ -130,12 +139,21 @@ function tableCases(separator) {
     { ...ren, faces: ["110", "112", "115"], unit: 1, minimum: "9x", spread: `1${separator}234` },
     { ...early, faces: ["90", "95", "100"], minimum: "85", spread: `5${other}5` },
     { ...base, faces: ["", "95", "100"], minimum: "abc", spread: "10" },
+    // Both rotors of the 2004 engine: a pass, the rotors too far apart (in kPa and in PSI), a
+    // rear reading refused, a rear speed the arithmetic cannot take, the other decimal key.
+    { ...ren, faces: ["110", "112", "115"], unit: 1, rotors: 2, rearFaces: ["108", "110", "111"], rearRpm: "250" },
+    { ...ren, faces: ["130", "131", "132"], unit: 1, rotors: 2, rearFaces: ["110", "110", "110"], rearRpm: "250" },
+    { ...ren, faces: ["130", "131", "132"], rotors: 2, rearFaces: ["110", "110", "110"], rearRpm: "280" },
+    { ...ren, faces: ["110", "112", "115"], unit: 1, rotors: 2, rearFaces: ["110", "1x", "111"], rearRpm: "250" },
+    { ...ren, faces: ["110", "112", "115"], unit: 1, rotors: 2, rearFaces: ["110", "112", "111"], rearRpm: "0" },
+    { ...ren, faces: [`110${other}5`, "112", "115"], unit: 2, rotors: 2, rearFaces: [`108${other}25`, "110", "111"], rearRpm: "300" },
+    { ...base, faces: ["90", "95", "100"], unit: 1, minimum: "600", rotors: 2, rearFaces: ["80", "95", "100"], rearRpm: "250" },
   ];
 }
 
 function caseLine(c) {
   return [c.separator, c.engine, c.unit, c.feetMode ? "feet" : "meters", ...c.faces, c.altitude, c.rpm, c.minimum,
-    c.spread].join("\t");
+    c.spread, c.rotors, ...c.rearFaces, c.rearRpm].join("\t");
 }
 
 function expectedLines(cases) {
@@ -159,6 +177,12 @@ async function enterCase(page, c) {
   await typeInto(page, c.feetMode ? "feet" : "meters", c.altitude);
   await typeInto(page, "rpm", c.rpm);
   for (const [face, text] of c.faces.entries()) await typeInto(page, `face${face + 1}`, text);
+  const rotorsRadio = c.rotors === 2 ? "#rotors-two" : "#rotors-one";
+  if (!(await page.isChecked(rotorsRadio))) await page.check(rotorsRadio);
+  if (c.rotors === 2) {
+    await typeInto(page, "rear-rpm", c.rearRpm);
+    for (const [face, text] of c.rearFaces.entries()) await typeInto(page, `rear-face${face + 1}`, text);
+  }
   for (const [id, text] of [["limit-minimum", c.minimum], ["limit-spread", c.spread]]) {
     if (await page.inputValue(`#${id}`) !== text) await typeInto(page, id, text);
   }
@@ -177,9 +201,17 @@ function shownLine(page) {
         $("verdict-source-line").hidden ? "" : $("verdict-source").textContent,
         $("working").hidden ? "" : lines("working-lines")]
       : ["none", "", "", "", ""];
+    const rear = () => {
+      const rearStale = $("rear-results").classList.contains("stale");
+      return [...[1, 2, 3].map((face) => (rearStale ? "-" : $(`rear-result${face}`).value)),
+        rearStale ? "stale" : "current",
+        ...["rear-face1", "rear-face2", "rear-face3", "rear-rpm"].map((name) => $(`${name}-message`).textContent),
+        $("rear-fault-message").textContent, shown ? lines("rear-working-lines") : ""];
+    };
     return [$("ratio").value, $("meters").value, $("feet").value, ...results, stale ? "stale" : "current",
       ...messages, $("fault-message").textContent, $("limit-minimum-message").textContent,
-      $("limit-spread-message").textContent, ...verdict].join("\t");
+      $("limit-spread-message").textContent, ...verdict,
+      ...($("rotors-two").checked ? rear() : Array(9).fill(""))].join("\t");
   });
 }
 
@@ -190,8 +222,9 @@ async function compareSession(browser, url, locale, separator, seed) {
     `${locale}: starts with the separator ${separator}`);
   const random = randomNumbers(seed);
   const limitsRandom = randomNumbers(seed + 1000);
+  const rearRandom = randomNumbers(seed + 2000);
   const cases = [...tableCases(separator)];
-  for (let i = 0; i < RANDOM_CASES_PER_SESSION; ++i) cases.push(randomCase(random, limitsRandom, separator));
+  for (let i = 0; i < RANDOM_CASES_PER_SESSION; ++i) cases.push(randomCase(random, limitsRandom, rearRandom, separator));
   const expected = expectedLines(cases);
   for (const [i, c] of cases.entries()) {
     await enterCase(page, c);
@@ -202,8 +235,15 @@ async function compareSession(browser, url, locale, separator, seed) {
   return cases.length;
 }
 
+// The checks of the window's own behaviour run on one rotor, as the window has.
+async function openOneRotor(browser, url, options) {
+  const opened = await openPage(browser, url, options);
+  await opened.page.check("#rotors-one");
+  return opened;
+}
+
 async function checkInputRules(browser, url) {
-  const { context, page } = await openPage(browser, url, { locale: "en-US" });
+  const { context, page } = await openOneRotor(browser, url, { locale: "en-US" });
   const message = (name) => page.textContent(`#${name}-message`);
   check(await page.textContent("#ratio") === "9,4", "the compression ratio keeps its comma on a point page");
   await typeInto(page, "rpm", "3a00-");
@@ -241,7 +281,7 @@ async function checkInputRules(browser, url) {
 // read-only field until it is left or takes a key, and a failed conversion of the field typed
 // into until the other field is the one typed into.
 async function checkAltitudeMessages(browser, url) {
-  const { context, page } = await openPage(browser, url, { locale: "it-IT" });
+  const { context, page } = await openOneRotor(browser, url, { locale: "it-IT" });
   const message = (name) => page.textContent(`#${name}-message`);
   const refused = 'Insert only number or "," .';
   const marked = (name) => page.getAttribute(`#${name}`, "aria-invalid");
@@ -284,7 +324,7 @@ async function checkCoreMissing(browser, url) {
 // picked meanwhile shows them in that unit, as the window's unit change does before it
 // recalculates.
 async function checkStaleResults(browser, url) {
-  const { context, page } = await openPage(browser, url, { locale: "it-IT" });
+  const { context, page } = await openOneRotor(browser, url, { locale: "it-IT" });
   const shown = () => Promise.all([1, 2, 3].map((face) => page.textContent(`#result${face}`)));
   const stale = () => page.evaluate(() => document.getElementById("results").classList.contains("stale"));
   for (const [face, text] of ["5", "6", "7"].entries()) await typeInto(page, `face${face + 1}`, text);
@@ -303,7 +343,7 @@ async function checkStaleResults(browser, url) {
 // where there is no limit; its working waits behind "How"; the limits form names the results'
 // unit.
 async function checkVerdictShown(browser, url) {
-  const { context, page } = await openPage(browser, url, { locale: "it-IT" });
+  const { context, page } = await openOneRotor(browser, url, { locale: "it-IT" });
   const look = () => page.evaluate(() => {
     const $ = (id) => document.getElementById(id);
     return { sign: $("verdict-icon").textContent, headline: $("verdict-headline").textContent,
@@ -334,7 +374,7 @@ async function checkVerdictShown(browser, url) {
 // A reading pasted a million characters long is cut where the window's fields stop taking text
 // (32,767 characters), is refused with the window's message, and the page goes on calculating.
 async function checkLongPaste(browser, url) {
-  const { context, page } = await openPage(browser, url, { locale: "it-IT" });
+  const { context, page } = await openOneRotor(browser, url, { locale: "it-IT" });
   await page.focus("#face1");
   await page.keyboard.press("Control+A");
   await page.keyboard.insertText("1".repeat(1000000));
@@ -351,7 +391,7 @@ async function checkLongPaste(browser, url) {
 // server stopped and the browser offline.
 async function checkOffline(browser, site) {
   const server = await serveFolder(site);
-  const { context, page } = await openPage(browser, server.url, { locale: "it-IT" });
+  const { context, page } = await openOneRotor(browser, server.url, { locale: "it-IT" });
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   const browserSession = await context.newCDPSession(page);
@@ -388,10 +428,14 @@ async function checkAccessibility(browser, url) {
   }
 }
 
-// Row 9's verdict on the readings, with a minimum of the user's and the working open.
-async function showVerdict(page, faces, minimum) {
+// Row 9's verdict on the readings (the rear rotor's too, when shown), with a minimum of the
+// user's and the working open.
+async function showVerdict(page, faces, minimum, rearFaces = ["128", "129", "127"]) {
   await page.selectOption("#engine", { index: 9 });
   for (const [face, text] of faces.entries()) await typeInto(page, `face${face + 1}`, text);
+  if (await page.isChecked("#rotors-two")) {
+    for (const [face, text] of rearFaces.entries()) await typeInto(page, `rear-face${face + 1}`, text);
+  }
   await typeInto(page, "limit-minimum", minimum);
   if (!(await page.evaluate(() => document.getElementById("working").open))) await page.click("#working summary");
 }
@@ -408,6 +452,88 @@ async function saveScreenshots(browser, url) {
       await context.close();
     }
   }
+}
+
+// Both rotors: the choice is kept; the rear rotor's fields go with one rotor; the picture has a
+// bar per face labelled with the result's own text, the minimum where one is published, and
+// goes with results that are not current.
+async function checkTwoRotors(browser, url) {
+  const { context, page } = await openPage(browser, url, { locale: "it-IT" });
+  check(await page.isChecked("#rotors-two") && await page.isVisible("#rear-face1"), "a new page tests both rotors");
+  await showVerdict(page, ["130", "131", "132"], "", ["110", "110", "110"]);
+  const picture = () => page.evaluate(() => ({
+    values: [...document.querySelectorAll("#chart-picture text.value")].map((text) => text.textContent),
+    minimum: document.querySelectorAll("#chart-picture .minimum").length,
+    results: [...document.querySelectorAll(".results output")].filter((o) => o.offsetParent).map((o) => o.value),
+  }));
+  const both = await picture();
+  check(both.values.length === 6 && JSON.stringify(both.values) === JSON.stringify(both.results) && both.minimum === 1,
+    `the picture shows the six results and the minimum: ${JSON.stringify(both)}`);
+  check((await page.textContent("#verdict-headline")) === "fail: rotors differ over the limit: overhaul",
+    "the rotors' difference is judged");
+  await page.check("#rotors-one");
+  check(await page.isHidden("#rear-face1") && await page.isHidden("#rear-results") && (await picture()).values.length === 3,
+    "one rotor hides the rear rotor");
+  await page.reload();
+  await waitUntilReady(page);
+  check(await page.isChecked("#rotors-one"), "the number of rotors is kept");
+  await page.check("#rotors-two");
+  await page.selectOption("#engine", { index: 0 });
+  check((await picture()).minimum === 0, "no line where no minimum is published");
+  await typeInto(page, "rear-face2", "1x");
+  check(await page.isHidden("#chart") && await page.isHidden("#verdict-area")
+    && !(await page.evaluate(() => document.getElementById("results").classList.contains("stale"))),
+    "a rear reading refused: no picture, no verdict, the front rotor still current");
+  await typeInto(page, "rear-face2", "110");
+  await page.focus("#rear-face2");
+  await page.keyboard.press("End");
+  await page.keyboard.type(".5");
+  check(await page.inputValue("#rear-face2") === "110,5", "the other decimal key types the page's separator");
+  await context.close();
+}
+
+// At 360 px every control is a 44 x 44 target, and a long reading, a long result or a message
+// quoting a long text never makes the page wider than the screen.
+async function checkPhoneLayout(browser, url) {
+  const { context, page } = await openPage(browser, url, { locale: "en-US" });
+  const small = () => page.evaluate(() => [...document.querySelectorAll("input, select, button, summary, textarea, a")]
+    .map((control) => (control.type === "radio" ? control.closest("label") : control))
+    .filter((target) => target.offsetParent !== null)
+    .map((target) => ({ target, box: target.getBoundingClientRect() }))
+    .filter(({ box }) => box.width < 44 || box.height < 44)
+    .map(({ target, box }) => `${target.id || target.name || target.textContent.trim()} ${Math.round(box.width)}x${Math.round(box.height)}`));
+  const wide = () => page.evaluate(() => document.documentElement.scrollWidth);
+  check((await small()).length === 0, `controls under 44 x 44 px: ${(await small()).join(", ")}`);
+  await typeInto(page, "face1", "1e40");
+  await page.selectOption("#unit", { index: 2 });
+  check(await wide() <= 360, `a long result stays within the screen: ${await wide()} px`);
+  await page.focus("#face2");
+  await page.keyboard.insertText("7".repeat(5000) + "x");
+  check(await wide() <= 360, `a message quoting 5,000 characters stays within the screen: ${await wide()} px`);
+  check((await page.textContent("#face2-message")).length > 5000, "the whole text stays in the message");
+  await context.close();
+}
+
+// Printed to PDF: one page holding the readings, the results with their unit and the verdict.
+async function checkPrint(browser, url) {
+  const { context, page } = await openPage(browser, url, { locale: "en-US", viewport: { width: 1280, height: 800 } });
+  await showVerdict(page, ["130", "131", "132"], "", ["120", "121", "119"]);
+  const results = await page.evaluate(() => [...document.querySelectorAll(".results output")].map((o) => o.value));
+  const headline = await page.textContent("#verdict-headline");
+  for (const format of ["A4", "Letter"]) {
+    const file = path.join(output, `printed-${format}.pdf`);
+    await page.pdf({ path: file, format });
+    const pages = execFileSync("pdfinfo", [file]).toString().match(/Pages:\s+(\d+)/)[1];
+    const text = execFileSync("pdftotext", ["-layout", file, "-"]).toString();
+    check(pages === "1", `${format}: the printed test is one page, not ${pages}`);
+    for (const expected of ["130", "120", ...results, "PSI", headline, "Limits:", "13B Ren 04-on"]) {
+      check(text.includes(expected), `${format}: the printed page holds ${expected}`);
+    }
+    check(!text.includes("Save test") && !text.includes("Share"), `${format}: no controls are printed`);
+  }
+  await page.emulateMedia({ media: "print" });
+  await page.screenshot({ path: path.join(output, "web-printed.png"), fullPage: true });
+  await context.close();
 }
 
 async function timed(what, action) {
@@ -429,6 +555,9 @@ try {
   await timed("stale results", () => checkStaleResults(browser, server.url));
   await timed("long paste", () => checkLongPaste(browser, server.url));
   await timed("verdict shown", () => checkVerdictShown(browser, server.url));
+  await timed("two rotors", () => checkTwoRotors(browser, server.url));
+  await timed("phone layout", () => checkPhoneLayout(browser, server.url));
+  await timed("print", () => checkPrint(browser, server.url));
   await timed("core missing", () => checkCoreMissing(browser, server.url));
   await timed("offline", () => checkOffline(browser, site));
   await timed("accessibility", () => checkAccessibility(browser, server.url));

@@ -395,12 +395,12 @@ function start() {
   connect();
   calculate();
   openLinkedTest();
-  mountShare($("share"), page);
-  mountRecords($("records"), page);
-  addEventListener("beforeprint", headPrintedPage);
   $("loading").remove();
   $("calculator").setAttribute("aria-busy", "false");
   performance.mark("orbelin-first-result");
+  mountShare($("share"), page);
+  mountRecords($("records"), page);
+  addEventListener("beforeprint", headPrintedPage);
 }
 
 function showLoadFailure() {
