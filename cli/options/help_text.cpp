@@ -1,5 +1,7 @@
 #include "cli/options/help_text.h"
 
+#include "cli/concat.h"
+#include "cli/formats/csv.h"
 #include "core/engine_models.h"
 #include "core/pressure_units.h"
 
@@ -58,7 +60,7 @@ Numbers are read and written with the decimal separator of your regional setting
       --list-engines       list the engine entries
       --list-units         list the result units
   -h, --help               show this help and exit
-  -V, --version            show the version and exit
+  -V, --version            show the version and the limits of a batch, and exit
 
 An option's value may not be empty: "--rpm=" is an error (exit status 2), not the default.
 
@@ -109,8 +111,18 @@ Examples:
 )";
 }
 
+// The version, then the bounds a batch keeps to, from the reader's own figures.
 std::string VersionText() {
-  return "orbelin-cli " ORBELIN_VERSION "\n";
+  return Concat({"orbelin-cli " ORBELIN_VERSION "\n"
+                 "Limits of a batch:\n"
+                 "  a row (its line, with the line breaks of its quoted cells): at most ",
+                 std::to_string(kMaxRecordBytes >> 20), " MiB (", std::to_string(kMaxRecordBytes),
+                 " bytes)\n"
+                 "  rows, lines and columns: no limit but a row's size; each row is read,\n"
+                 "    calculated and written in turn\n"
+                 "  a ',' file's decimal separator: found from the rows in its first ",
+                 std::to_string(kReadBlockBytes >> 10), " KiB (", std::to_string(kReadBlockBytes),
+                 " bytes)\n"});
 }
 
 std::string EngineList() {

@@ -28,6 +28,15 @@ void PrintTo(const CommandCase& row, std::ostream* out) {
 
 const std::string kHint = "Try 'orbelin-cli --help' for more information.\n";
 const std::string kStartUpResults = "5,3 6,36 7,42\n";  // 5 6 7, start-up state, comma
+const std::string kVersion =
+    "orbelin-cli 1.1.0\n"
+    "Limits of a batch:\n"
+    "  a row (its line, with the line breaks of its quoted cells): at most 1 MiB (1048576 "
+    "bytes)\n"
+    "  rows, lines and columns: no limit but a row's size; each row is read,\n"
+    "    calculated and written in turn\n"
+    "  a ',' file's decimal separator: found from the rows in its first 64 KiB (65536 "
+    "bytes)\n";
 
 const CommandCase kCommandCases[] = {
     // One calculation; the user's separator here is the comma.
@@ -65,7 +74,7 @@ const CommandCase kCommandCases[] = {
      0,
      "858,6 880,46 865,91\n",
      ""},
-    {"VersionByItsShortestPrefix", {"--ver"}, 0, "orbelin-cli 1.1.0\n", ""},
+    {"VersionByItsShortestPrefix", {"--ver"}, 0, kVersion, ""},
     {"DoubleDashLetsAReadingStartWithMinus", {"--", "-5", "6", "7"}, 0, "-5,3 6,36 7,42\n", ""},
     {"OptionValueMayStartWithMinus", {"--rpm", "-50", "5", "6", "7"}, 0, "42,97 51,56 60,15\n", ""},
     {"SeparatorOverridesTheUsers", {"-s.", "5.5", "6", "7"}, 0, "5.83 6.36 7.42\n", ""},
@@ -95,7 +104,8 @@ const CommandCase kCommandCases[] = {
      0,
      "{\"result1\":\"0,37\",\"result2\":\"0,44\",\"result3\":\"0,51\"}\n",
      ""},
-    {"Version", {"--version"}, 0, "orbelin-cli 1.1.0\n", ""},
+    // The version, and the limits of a batch.
+    {"Version", {"--version"}, 0, kVersion, ""},
     {"UnknownOptionStopsEvenVersion",
      {"5", "--bogus", "-V"},
      2,
