@@ -2,10 +2,9 @@
 // the core (orbelin.wasm); this file only moves texts between the fields and the core.
 // The core compiles while the page reads the user's separator. Without it (the network failing
 // on the first visit) the page says so instead of loading for ever.
+// The saved tests and the share button load after the first result.
 import { requestOf, readAnswer } from "./answer.js";
 import { drawChart } from "./chart.js";
-import { mountRecords } from "./records.js";
-import { mountShare, testFromFragment } from "./share.js";
 
 const coreLoading = import("./orbelin.js").then((module) => module.default());
 const LOAD_FAILURE = "The calculator could not be loaded. Check the connection and reload the page.";
@@ -369,13 +368,21 @@ function headPrintedPage() {
   $("print-heading").textContent = vehicle ? `${vehicle} · tested ${when}` : `Tested ${when}`;
 }
 
-function openLinkedTest() {
+// A link's test replaces the start-up texts; a broken link leaves them, with a message.
+function openLinkedTest({ testFromFragment }) {
   if (location.hash.length <= 1) return;
   try {
     openTest(testFromFragment(location.hash));
   } catch (error) {
     say(error.message);
   }
+}
+
+async function mountSavingAndSharing() {
+  const [share, records] = await Promise.all([import("./share.js"), import("./records.js")]);
+  openLinkedTest(share);
+  share.mountShare($("share"), page);
+  records.mountRecords($("records"), page);
 }
 
 function start() {
@@ -394,13 +401,12 @@ function start() {
   convertAltitude("meters");
   connect();
   calculate();
-  openLinkedTest();
   $("loading").remove();
-  $("calculator").setAttribute("aria-busy", "false");
   performance.mark("orbelin-first-result");
-  mountShare($("share"), page);
-  mountRecords($("records"), page);
   addEventListener("beforeprint", headPrintedPage);
+  mountSavingAndSharing()
+    .catch((error) => say(`Saving and sharing could not be loaded: ${error.message}`))
+    .finally(() => $("calculator").setAttribute("aria-busy", "false"));
 }
 
 function showLoadFailure() {
