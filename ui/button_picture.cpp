@@ -4,12 +4,18 @@
 #include <QImage>
 #include <QPixmap>
 
+// The pictures are built into the program as the XPM arrays they are written as: read from
+// memory, they need no image reader, which would load every image format plugin to ask it.
+#include "resources/calculator.xpm"
+#include "resources/calculator_disabled.xpm"
+#include "resources/orbelin.xpm"
+
 namespace orbelin {
 namespace {
 
 // A button picture whose colour at the bottom-left pixel is see-through wherever it occurs.
-QPixmap LoadButtonPicture(const QString& path) {
-  const QImage picture(path);
+QPixmap ButtonPicture(const char* const xpm[]) {
+  const QImage picture(xpm);
   if (picture.isNull()) return {};
   QPixmap pixmap = QPixmap::fromImage(picture);
   const QRgb transparentColour = picture.pixel(0, picture.height() - 1);
@@ -21,13 +27,13 @@ QPixmap LoadButtonPicture(const QString& path) {
 
 QIcon CalculatorPicture() {
   QIcon icon;
-  icon.addPixmap(LoadButtonPicture(QStringLiteral(":/calculator.xpm")), QIcon::Normal);
-  icon.addPixmap(LoadButtonPicture(QStringLiteral(":/calculator_disabled.xpm")), QIcon::Disabled);
+  icon.addPixmap(ButtonPicture(calculator_xpm), QIcon::Normal);
+  icon.addPixmap(ButtonPicture(calculator_disabled_xpm), QIcon::Disabled);
   return icon;
 }
 
 QIcon ApplicationIcon() {
-  return QIcon(QStringLiteral(":/orbelin.xpm"));
+  return QIcon(QPixmap(orbelin_xpm));
 }
 
 }  // namespace orbelin

@@ -9,15 +9,9 @@
 #include "ui/form1.h"
 #include "ui/tooltip_timing_style.h"
 
-// The pictures live in a static library, so the program has to pull them in by name.
-static void LoadPictures() {
-  Q_INIT_RESOURCE(resources);
-}
-
 namespace orbelin {
 
 void PrepareApplication(QApplication& application) {
-  LoadPictures();
   // The title is the caption of the message boxes; it is deliberately not the application's
   // display name, which Qt would append to the window's own caption.
   QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
