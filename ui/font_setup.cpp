@@ -30,7 +30,9 @@ namespace {
 constexpr char kPixelSizeProperty[] = "fontPixelSize";
 constexpr char kAutoSizeProperty[] = "autoSize";
 
-// The form names Tahoma for every control; each gets the window's face at its own height.
+// The form gives a control its weight only, and names no family: a family named there would be
+// looked up, and its text laid out, for nothing before the window's face replaces it. Each
+// control gets the window's face at its own height here.
 void ApplyPixelSize(QWidget& widget) {
   const QVariant size = widget.property(kPixelSizeProperty);
   if (!size.isValid()) return;
