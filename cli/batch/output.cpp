@@ -26,7 +26,18 @@ BatchOutput::BatchOutput(std::ostream& out, BatchFormat format, const BatchColum
       lineEnd_(dialect.LineEnd()),
       byteOrderMark_(dialect.HadByteOrderMark()) {
   pending_.reserve(kFlushSize + 4096);
+  MakeRoles();
   if (format_ == BatchFormat::JsonLines) MakeJsonKeys();
+}
+
+void BatchOutput::MakeRoles() {
+  roles_.assign(columns_.outputHeader.size(), Role::Cell);
+  roles_[columns_.results[0]] = Role::Result1;
+  roles_[columns_.results[1]] = Role::Result2;
+  roles_[columns_.results[2]] = Role::Result3;
+  roles_[columns_.error] = Role::Error;
+  if (columns_.verdict) roles_[*columns_.verdict] = Role::Verdict;
+  if (columns_.reasons) roles_[*columns_.reasons] = Role::Reasons;
 }
 
 // Names are compared as JSON writes them, so that two bytes that are no UTF-8 (both written as
@@ -99,14 +110,22 @@ bool BatchOutput::Flush() {
 
 std::string_view BatchOutput::CellOf(const CsvRecord& row, const CalculationAnswer& outcome,
                                      std::size_t column) const {
-  for (std::size_t face = 0; face < columns_.results.size(); ++face) {
-    if (column == columns_.results[face]) return outcome.results[face];
+  switch (roles_[column]) {
+    case Role::Result1:
+      return outcome.results[0];
+    case Role::Result2:
+      return outcome.results[1];
+    case Role::Result3:
+      return outcome.results[2];
+    case Role::Error:
+      return outcome.error;
+    case Role::Verdict:
+      return outcome.verdict ? std::string_view(outcome.verdict->headline) : std::string_view();
+    case Role::Reasons:
+      return reasons_;
+    case Role::Cell:
+      break;
   }
-  if (column == columns_.error) return outcome.error;
-  if (column == columns_.verdict) {
-    return outcome.verdict ? std::string_view(outcome.verdict->headline) : std::string_view();
-  }
-  if (column == columns_.reasons) return reasons_;
   return column < row.fields.size() ? std::string_view(row.fields[column]) : std::string_view();
 }
 
@@ -130,13 +149,13 @@ void BatchOutput::JsonRow(const CsvRecord& row, const CalculationAnswer& outcome
   for (std::size_t column = 0; column < columns_.outputHeader.size(); ++column) {
     if (column > 0) pending_ += ',';
     pending_ += jsonKeys_[column];
-    if (column == columns_.verdict || column == columns_.reasons) {
+    const Role role = roles_[column];
+    if (role == Role::Verdict || role == Role::Reasons) {
       JsonVerdict(outcome, column);
       continue;
     }
-    const bool isError = column == columns_.error;
-    const bool isResult = column == columns_.results[0] || column == columns_.results[1] ||
-                          column == columns_.results[2];
+    const bool isError = role == Role::Error;
+    const bool isResult = role == Role::Result1 || role == Role::Result2 || role == Role::Result3;
     if ((isError && !outcome.Failed()) || (isResult && outcome.Failed())) {
       pending_ += "null";
     } else {

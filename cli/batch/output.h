@@ -44,6 +44,7 @@ class BatchOutput {
   // Writes out what is buffered; false if the stream failed.
   bool Flush();
   void MakeJsonKeys();
+  void MakeRoles();
   std::string_view CellOf(const CsvRecord& row, const CalculationAnswer& outcome,
                           std::size_t column) const;
   void CsvRow(const CsvRecord& row, const CalculationAnswer& outcome);
@@ -51,9 +52,13 @@ class BatchOutput {
   void JsonExtra(const CsvRecord& row);
   void JsonVerdict(const CalculationAnswer& outcome, std::size_t column);
 
+  // What each column of the output holds, found once rather than for every cell.
+  enum class Role { Cell, Result1, Result2, Result3, Error, Verdict, Reasons };
+
   std::ostream& out_;
   BatchFormat format_;
   const BatchColumns& columns_;
+  std::vector<Role> roles_;
   char delimiter_;
   std::string_view lineEnd_;
   bool byteOrderMark_;

@@ -39,6 +39,16 @@ std::size_t LineBreaksIn(std::string_view text) {
   return breaks;
 }
 
+// Every character above '"' but the delimiter (digits and letters) is passed over at once: the
+// batch writes every cell of every row through here.
+bool NeedsQuotes(std::string_view field, char delimiter) {
+  for (const char c : field) {
+    if (static_cast<unsigned char>(c) > '"' && c != delimiter) continue;
+    if (c == delimiter || c == '"' || c == '\n' || c == '\r') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 CsvReader::CsvReader(std::istream& in, std::optional<char> delimiter)
@@ -239,6 +249,10 @@ void CsvReader::ReadUnquoted(std::string& field) {
     std::size_t at = begin_;
     while (at < end_) {
       const char c = buffer_[at];
+      if (static_cast<unsigned char>(c) > '\r' && c != delimiter_) {
+        ++at;
+        continue;
+      }
       if (c == delimiter_ || c == '\n' || c == '\r') break;
       ++at;
     }
@@ -250,10 +264,7 @@ void CsvReader::ReadUnquoted(std::string& field) {
 }
 
 void AppendCsvField(std::string& out, std::string_view field, char delimiter) {
-  const bool quoted = std::any_of(field.begin(), field.end(), [delimiter](char c) {
-    return c == delimiter || c == '"' || c == '\n' || c == '\r';
-  });
-  if (!quoted) {
+  if (!NeedsQuotes(field, delimiter)) {
     out.append(field);
     return;
   }
