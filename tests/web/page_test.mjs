@@ -506,11 +506,21 @@ async function checkPhoneLayout(browser, url) {
   check((await small()).length === 0, `controls under 44 x 44 px: ${(await small()).join(", ")}`);
   await typeInto(page, "face1", "1e40");
   await page.selectOption("#unit", { index: 2 });
-  check(await wide() <= 360, `a long result stays within the screen: ${await wide()} px`);
+  const result = await page.evaluate(() => {
+    const field = document.getElementById("result1");
+    return { text: field.value, lines: Math.round(field.scrollHeight / parseFloat(getComputedStyle(field).lineHeight)) };
+  });
+  check(await wide() <= 360 && result.lines === 1 && result.text.includes("E40"),
+    `a long result keeps to one line within the screen: ${await wide()} px, ${JSON.stringify(result)}`);
   await page.focus("#face2");
   await page.keyboard.insertText("7".repeat(5000) + "x");
   check(await wide() <= 360, `a message quoting 5,000 characters stays within the screen: ${await wide()} px`);
   check((await page.textContent("#face2-message")).length > 5000, "the whole text stays in the message");
+  const messageHeight = await page.evaluate(() => document.getElementById("face2-message").getBoundingClientRect().height);
+  check(messageHeight < 100, `the long message keeps to a few lines: ${messageHeight} px`);
+  await page.addScriptTag({ path: createRequire(import.meta.url).resolve("axe-core/axe.min.js") });
+  const violations = await page.evaluate(async () => (await window.axe.run()).violations.map((v) => v.id));
+  check(violations.length === 0, `the long texts stay reachable by keyboard: ${violations.join(", ")}`);
   await context.close();
 }
 

@@ -172,6 +172,17 @@ function showMessages() {
   // A verdict and a picture only of results that are current.
   $("verdict-area").hidden = anyStale || $("verdict").dataset.standing === "";
   $("chart").hidden = anyStale;
+  keepLongTextsReachable();
+}
+
+// A text longer than its box scrolls within it; the box then takes the keyboard focus too, so
+// that the whole text can be reached without a pointer.
+function keepLongTextsReachable() {
+  for (const box of document.querySelectorAll(".result, .message")) {
+    const overflowing = box.scrollWidth > box.clientWidth || box.scrollHeight > box.clientHeight;
+    if (overflowing) box.tabIndex = 0;
+    else box.removeAttribute("tabindex");
+  }
 }
 
 function refillWhenEmptied(name) {
@@ -307,10 +318,11 @@ function rowOf(labels, label, what) {
   return row;
 }
 
-// A test as the core's binding reads it: rows for labels.
+// A test as the core's binding reads it: rows for labels. No engine named is the list's first
+// entry, which calculates as the window's "no engine picked" does.
 function coreTest(test) {
-  return { ...test, engine: rowOf(engines.map(([label]) => label), test.engine, "engine"),
-    unit: rowOf(units, test.unit, "unit") };
+  const engine = test.engine === "" ? 0 : rowOf(engines.map(([label]) => label), test.engine, "engine");
+  return { ...test, engine, unit: rowOf(units, test.unit, "unit") };
 }
 
 // Puts a saved or shared test on screen, as if typed, and calculates.
