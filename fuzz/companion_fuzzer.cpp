@@ -3,7 +3,8 @@
 // batch (the rest is the file), its other bits the batch's options. Whatever comes in, the
 // companion must end with exit code 0, 1, 2 or 3 and keep to what each means, and a batch must
 // answer every row it read: with three results, or with an error and none; judged, with a
-// verdict exactly when it has results; and give back every blank line in CSV.
+// verdict exactly when it has results; and give back every blank line in CSV, every line
+// ended as the input's first line is.
 
 #include <cstddef>
 #include <cstdint>
@@ -161,13 +162,16 @@ void Batch(std::uint8_t options, const std::string& file) {
     return;
   }
   std::istringstream in(file);
-  const char used = CsvReader(in, delimiter).Delimiter();
+  const CsvReader input(in, delimiter);
+  const char used = input.Delimiter();
   const Lines read = LinesOf(file, delimiter);
   if (json) {
     std::size_t lines = 0;
     for (const char c : run.out) lines += c == '\n' ? 1 : 0;
     Require(lines == read.rows);
   } else {
+    std::istringstream written(run.out);
+    Require(CsvReader(written, used).LineEnd() == input.LineEnd());
     try {
       CheckCsvAnswers(run.out, used, read, judged, run.exitCode);
     } catch (const orbelin::cli::StreamFailure&) {

@@ -120,33 +120,53 @@ bool CsvReader::ByteAhead(std::size_t offset) {
 }
 
 // The line end is the first line's; the delimiter is counted on the header line, the first
-// with anything on it. Reads on to their ends, but no further than a record may reach.
+// with anything on it, outside quoted fields, which open with a quote at a field's start as the
+// reader has them. Reads on to their ends, but no further than a record may reach.
 void CsvReader::LookAtHeaderLine() {
   std::array<std::size_t, 3> counts{};
-  bool quoted = false;
   bool inHeader = false;
-  bool lineEndSeen = false;
+  bool fieldStart = true;
+  std::optional<std::string_view> firstLineEnd;
   for (std::size_t offset = 0; ByteAhead(offset); ++offset) {
     const char c = buffer_[begin_ + offset];
-    if (c == '"') quoted = !quoted;
-    if (quoted) continue;
+    if (c == '"' && fieldStart) {
+      inHeader = true;
+      fieldStart = false;
+      if (!SkipQuotedAhead(offset)) break;
+      continue;
+    }
     if (c == '\n' || c == '\r') {
-      if (!lineEndSeen) {
-        const bool crlf =
-            c == '\r' && ByteAhead(offset + 1) && buffer_[begin_ + offset + 1] == '\n';
-        lineEnd_ = crlf ? "\r\n" : c == '\r' ? "\r" : "\n";
-        lineEndSeen = true;
-      }
+      if (!firstLineEnd) firstLineEnd = LineEndAhead(offset);
       if (inHeader) break;
+      fieldStart = true;
       continue;
     }
     inHeader = true;
-    for (std::size_t candidate = 0; candidate < kCandidateDelimiters.size(); ++candidate) {
-      if (c == kCandidateDelimiters[candidate]) ++counts[candidate];
-    }
+    const auto candidate = std::find(kCandidateDelimiters.begin(), kCandidateDelimiters.end(), c);
+    fieldStart = candidate != kCandidateDelimiters.end();
+    if (fieldStart) ++counts[static_cast<std::size_t>(candidate - kCandidateDelimiters.begin())];
   }
+  if (firstLineEnd) lineEnd_ = *firstLineEnd;
   const auto most = std::max_element(counts.begin(), counts.end());
   if (*most > 0) delimiter_ = kCandidateDelimiters[static_cast<std::size_t>(most - counts.begin())];
+}
+
+// Moves `offset` from a quoted field's opening quote to its closing one, past doubled quotes;
+// false when the field does not close within reach.
+bool CsvReader::SkipQuotedAhead(std::size_t& offset) {
+  while (ByteAhead(++offset)) {
+    if (buffer_[begin_ + offset] != '"') continue;
+    if (!ByteAhead(offset + 1) || buffer_[begin_ + offset + 1] != '"') return true;
+    ++offset;
+  }
+  return false;
+}
+
+// The line end that starts `offset` bytes ahead.
+std::string_view CsvReader::LineEndAhead(std::size_t offset) {
+  if (buffer_[begin_ + offset] == '\n') return "\n";
+  const bool crlf = ByteAhead(offset + 1) && buffer_[begin_ + offset + 1] == '\n';
+  return crlf ? "\r\n" : "\r";
 }
 
 bool CsvReader::TakeLineEnd() {

@@ -60,6 +60,8 @@ class CsvReader {
   void LookAtByteOrderMark();
   void LookAtHeaderLine();
   bool ByteAhead(std::size_t offset);
+  bool SkipQuotedAhead(std::size_t& offset);
+  std::string_view LineEndAhead(std::size_t offset);
   void ReadFields(CsvRecord& record);
   void ReadQuoted(std::string& field, CsvRecord& record);
   void ReadUnquoted(std::string& field);

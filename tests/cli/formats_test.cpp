@@ -145,6 +145,10 @@ const LineEndCase kLineEndCases[] = {
     {"CrAlone", "a,b\r1,2\r", "\r", ','},
     {"OneLineWithoutEnd", "a;b", "\n", ';'},
     {"QuotedLineBreakOfTheHeaderIsNoLineEnd", "\"a\nb\";c\r\n", "\r\n", ';'},
+    // As the reader has it, a quote opens a quoted field only at the field's start.
+    {"QuoteInsideAnUnquotedHeaderField", "a\"b;c\r\n1;2\r\n", "\r\n", ';'},
+    {"DoubledQuotesInAQuotedHeaderField", "\"a\"\";\"\"b\";c;d\r1;2;3\r", "\r", ';'},
+    {"QuotedFieldLeftOpen", "\"a;b\nc;d\n", "\n", ','},
     {"BlankLinesBeforeTheHeader", "\r\r\na;b\r", "\r", ';'},
     {"LongHeaderLf", LongHeader(70000, "\n"), "\n", ';'},
     {"LongHeaderCrlf", LongHeader(70000, "\r\n"), "\r\n", ';'},
