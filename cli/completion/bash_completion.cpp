@@ -10,20 +10,6 @@ namespace orbelin::cli {
 
 namespace {
 
-// A word in single quotes, as bash reads it back.
-std::string Quoted(std::string_view text) {
-  std::string quoted = "'";
-  for (const char c : text) {
-    if (c == '\'') {
-      quoted.append("'\\''");
-    } else {
-      quoted.push_back(c);
-    }
-  }
-  quoted.push_back('\'');
-  return quoted;
-}
-
 // The option's spellings as a case pattern: "--engine | -e".
 std::string Pattern(const OptionSpelling& option) {
   std::string pattern = Concat({"--", option.longName});
@@ -40,7 +26,7 @@ std::string ValuesFunction(const std::vector<OptionSpelling>& options) {
     if (values.empty()) continue;
     text.append(Concat({"        ", Pattern(option), ")\n            printf '%s\\n'"}));
     for (const CompletionValue& value : values) {
-      text.append(" \\\n                ").append(Quoted(value.word));
+      text.append(" \\\n                ").append(SingleQuoted(value.word));
     }
     text.append("\n            ;;\n");
   }

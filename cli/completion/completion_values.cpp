@@ -69,4 +69,17 @@ std::vector<CompletionValue> CompletionValues(ValueKind kind) {
   return {};
 }
 
+std::string SingleQuoted(std::string_view text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    if (c == '\'') {
+      quoted.append("'\\''");
+    } else {
+      quoted.push_back(c);
+    }
+  }
+  quoted.push_back('\'');
+  return quoted;
+}
+
 }  // namespace orbelin::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/options/argument_parser.h"
@@ -18,5 +19,8 @@ struct CompletionValue {
 // and unit entries by label and by number, the names of separators and delimiters (those a
 // shell word can hold); none for files, figures and options without a value.
 std::vector<CompletionValue> CompletionValues(ValueKind kind);
+
+// A text in single quotes, as bash and zsh read it back: 'it'\''s'.
+std::string SingleQuoted(std::string_view text);
 
 }  // namespace orbelin::cli

@@ -10,20 +10,6 @@ namespace orbelin::cli {
 
 namespace {
 
-// A text in single quotes, as zsh reads it back.
-std::string Quoted(std::string_view text) {
-  std::string quoted = "'";
-  for (const char c : text) {
-    if (c == '\'') {
-      quoted.append("'\\''");
-    } else {
-      quoted.push_back(c);
-    }
-  }
-  quoted.push_back('\'');
-  return quoted;
-}
-
 // A text with a backslash before each of `special`, which _arguments and _describe give
 // meanings of their own.
 std::string Escaped(std::string_view text, std::string_view special) {
@@ -48,10 +34,10 @@ std::string ValuesFunction(const OptionSpelling& option,
   for (const CompletionValue& value : values) {
     std::string entry = Escaped(value.word, ":");
     if (!value.description.empty()) entry.append(":").append(value.description);
-    text.append(Concat({"    ", Quoted(entry), "\n"}));
+    text.append(Concat({"    ", SingleQuoted(entry), "\n"}));
   }
   return text.append(
-      Concat({"  )\n  _describe -t values ", Quoted(option.longName), " values\n}\n\n"}));
+      Concat({"  )\n  _describe -t values ", SingleQuoted(option.longName), " values\n}\n\n"}));
 }
 
 // What completes the option's value, after its message.
@@ -69,8 +55,8 @@ std::string Spec(const OptionSpelling& option) {
   const std::string_view longSuffix = !value ? "" : option.valueOnlyAttached ? "=-" : "=";
   const std::string longName = Concat({"--", option.longName});
   const std::string rest =
-      Quoted(Concat({"[", Escaped(option.summary, "[]"), "]", option.valueOnlyAttached ? ":" : "",
-                     value ? Action(option) : ""}));
+      SingleQuoted(Concat({"[", Escaped(option.summary, "[]"), "]",
+                           option.valueOnlyAttached ? ":" : "", value ? Action(option) : ""}));
   if (option.shortName == '\0') return Concat({"'", longName, longSuffix, "'", rest});
   const std::string shortName = Concat({"-", std::string_view(&option.shortName, 1)});
   return Concat({"'(", shortName, " ", longName, ")'{", shortName, shortSuffix, ",", longName,
