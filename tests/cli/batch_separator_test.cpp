@@ -18,20 +18,7 @@ namespace {
 
 using test::RunCompanion;
 
-const std::string kHint = "Try 'orbelin-cli --help' for more information.\n";
-
-struct SeparatorCase {
-  const char* name;
-  std::vector<std::string> arguments;
-  std::string input;
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-void PrintTo(const SeparatorCase& row, std::ostream* out) {
-  *out << row.name;
-}
+using SeparatorCase = test::CompanionCase;
 
 const SeparatorCase kSeparatorCases[] = {
     // Results with the decimal comma are quoted in a comma-delimited file, as the spreadsheet
@@ -65,7 +52,7 @@ const SeparatorCase kSeparatorCases[] = {
      "",
      "orbelin-cli: the batch has numbers with the decimal comma (row 4: '5,5') and with the "
      "decimal point (row 2: '5.5'); give --separator=, or --separator=. to say which it uses\n" +
-         kHint},
+         test::kUsageHint},
     {"SeparatorOptionSettlesBoth",
      {"--batch", "--separator=,"},
      "reading1,reading2,reading3\n5.5,6,7\n\"5,5\",6,7\n",

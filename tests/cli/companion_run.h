@@ -4,6 +4,7 @@
 // program, and keeps what it wrote and its exit code.
 
 #include <initializer_list>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +30,24 @@ inline CompanionRun RunCompanion(const std::vector<std::string>& arguments,
   run.out = out.str();
   run.err = err.str();
   return run;
+}
+
+// What a usage error ends with on standard error.
+inline const std::string kUsageHint = "Try 'orbelin-cli --help' for more information.\n";
+
+// A row of a table of companion runs: the command line and input, and the exit code and exact
+// outputs they must give.
+struct CompanionCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string input;
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+inline void PrintTo(const CompanionCase& row, std::ostream* out) {
+  *out << row.name;
 }
 
 }  // namespace orbelin::test

@@ -432,8 +432,6 @@ void PrintTo(const CommandCase& row, std::ostream* out) {
   *out << row.name;
 }
 
-const std::string kHint = "Try 'orbelin-cli --help' for more information.\n";
-
 const CommandCase kCommandCases[] = {
     {"NoPublishedLimitIsTheHeadlineAlone",
      {"--verdict", "5", "6", "7"},
@@ -445,7 +443,7 @@ const CommandCase kCommandCases[] = {
      {"--min=", "--max-spread", "", "5", "6", "7"},
      2,
      "",
-     "orbelin-cli: option '--min' was given an empty value\n" + kHint},
+     "orbelin-cli: option '--min' was given an empty value\n" + test::kUsageHint},
     {"FailedVerdictWithoutFailOnVerdictExitsZero",
      {"-e2", "--max-spread=0,5", "5", "6", "7"},
      0,
@@ -463,21 +461,22 @@ const CommandCase kCommandCases[] = {
      {"--m", "5", "6", "7"},
      2,
      "",
-     "orbelin-cli: option '--m' is ambiguous; possibilities: '--min' '--max-spread'\n" + kHint},
+     "orbelin-cli: option '--m' is ambiguous; possibilities: '--min' '--max-spread'\n" +
+         test::kUsageHint},
     {"LimitWithTheOtherSeparator",
      {"--min=85.5", "5", "6", "7"},
      2,
      "",
      "orbelin-cli: --min: '85.5' is not a valid floating point value (a figure with at most two "
      "decimals after ',')\n" +
-         kHint},
+         test::kUsageHint},
     {"LimitWithThreeDecimals",
      {"-s.", "--max-spread", "1.234", "5", "6", "7"},
      2,
      "",
      "orbelin-cli: --max-spread: '1.234' is not a valid floating point value (a figure with at "
      "most two decimals after '.')\n" +
-         kHint},
+         test::kUsageHint},
     // The command line is refused before anything is calculated.
     {"RefusedLimitBeforeAFailedCalculation",
      {"--min", "x", "1E400", "6", "7"},
@@ -485,22 +484,22 @@ const CommandCase kCommandCases[] = {
      "",
      "orbelin-cli: --min: 'x' is not a valid floating point value (a figure with at most two "
      "decimals after ',')\n" +
-         kHint},
+         test::kUsageHint},
     {"ExplainIsForOneCalculation",
      {"--batch", "--explain"},
      2,
      "",
-     "orbelin-cli: --explain applies to one calculation, not to --batch\n" + kHint},
+     "orbelin-cli: --explain applies to one calculation, not to --batch\n" + test::kUsageHint},
     {"LimitsMissingTheirValue",
      {"5", "6", "7", "--max-spread"},
      2,
      "",
-     "orbelin-cli: option '--max-spread' needs a value\n" + kHint},
+     "orbelin-cli: option '--max-spread' needs a value\n" + test::kUsageHint},
     {"FailOnVerdictTakesNoValue",
      {"--fail-on-verdict=yes", "5", "6", "7"},
      2,
      "",
-     "orbelin-cli: option '--fail-on-verdict' takes no value\n" + kHint},
+     "orbelin-cli: option '--fail-on-verdict' takes no value\n" + test::kUsageHint},
 };
 
 class VerdictCommandLine : public ::testing::TestWithParam<CommandCase> {};

@@ -15,20 +15,7 @@ namespace {
 using namespace std::string_literals;
 using test::RunCompanion;
 
-const std::string kHint = "Try 'orbelin-cli --help' for more information.\n";
-
-struct NulCase {
-  const char* name;
-  std::vector<std::string> arguments;
-  std::string input;
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-void PrintTo(const NulCase& row, std::ostream* out) {
-  *out << row.name;
-}
+using NulCase = test::CompanionCase;
 
 const NulCase kNulCases[] = {
     {"Reading", {"5\0x"s, "6", "7"}, "", 1, "", "'5\0x' is not a valid floating point value.\n"s},
@@ -54,13 +41,13 @@ const NulCase kNulCases[] = {
      "",
      "orbelin-cli: --min: '8\0x' is not a valid floating point value (a figure with at most two "
      "decimals after ',')\n"s +
-         kHint},
+         test::kUsageHint},
     {"EngineOption",
      {"--engine=13\0B"s, "5", "6", "7"},
      "",
      2,
      "",
-     "orbelin-cli: unknown engine '13\0B' (see --list-engines)\n"s + kHint},
+     "orbelin-cli: unknown engine '13\0B' (see --list-engines)\n"s + test::kUsageHint},
     {"EngineCell",
      {"--batch"},
      "reading1,reading2,reading3,engine\n5,6,7,13\0B\n"s,
