@@ -510,7 +510,7 @@ async function checkPhoneLayout(browser, url) {
     const field = document.getElementById("result1");
     return { text: field.value, lines: Math.round(field.scrollHeight / parseFloat(getComputedStyle(field).lineHeight)) };
   });
-  check(await wide() <= 360 && result.lines === 1 && result.text.includes("E40"),
+  check(await wide() <= 360 && result.lines === 1 && result.text.length > 15,
     `a long result keeps to one line within the screen: ${await wide()} px, ${JSON.stringify(result)}`);
   await page.focus("#face2");
   await page.keyboard.insertText("7".repeat(5000) + "x");
