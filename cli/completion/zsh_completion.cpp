@@ -49,7 +49,7 @@ std::string Action(const OptionSpelling& option) {
 }
 
 // One option for _arguments: both spellings, excluding each other, with the summary.
-std::string Spec(const OptionSpelling& option) {
+std::string ArgumentsEntry(const OptionSpelling& option) {
   const bool value = option.value != ValueKind::None;
   const std::string_view shortSuffix = !value ? "" : option.valueOnlyAttached ? "-" : "+";
   const std::string_view longSuffix = !value ? "" : option.valueOnlyAttached ? "=-" : "=";
@@ -76,7 +76,8 @@ std::string ZshCompletion() {
     if (!values.empty()) text.append(ValuesFunction(option, values));
   }
   text.append("_arguments -s -S \\\n");
-  for (const OptionSpelling& option : options) text.append(Concat({"  ", Spec(option), " \\\n"}));
+  for (const OptionSpelling& option : options)
+    text.append(Concat({"  ", ArgumentsEntry(option), " \\\n"}));
   return text.append("  '*:reading or batch file:_files'\n");
 }
 
