@@ -1,7 +1,9 @@
 // The page's weight as a static host serves it (gzip and brotli, best levels) and, in Debian's
 // headless Chromium on this machine, the time from navigation to the first result shown: on a
-// first visit (empty cache) and from the service worker's cache. A page of one line, served the
-// same way, is the baseline measured in the same run; the figures are medians of several runs.
+// first visit (empty cache) and from the service worker's cache, both when the results are in
+// their fields and once the frame that shows them has been painted. A page of one line, served
+// the same way, is the baseline measured in the same run; the figures are medians of several
+// runs.
 //
 // Usage: node page_benchmark.mjs SITE_FOLDER [RUNS]   (default 15 runs)
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -13,8 +15,9 @@ import { launchChromium, serveFolder, waitUntilReady } from "./browser.mjs";
 const [site, runsText] = process.argv.slice(2);
 const runs = Number(runsText ?? 15);
 const PAGE_FILES = ["index.html", "style.css", "records.css", "print.css", "app.js", "answer.js", "chart.js",
-  "records.js", "test_store.js", "transfer.js", "share.js", "elements.js", "orbelin.js", "orbelin.wasm"];
+  "locale_separator.js", "records.js", "test_store.js", "transfer.js", "share.js", "elements.js", "orbelin.js", "orbelin.wasm"];
 const MARK = "orbelin-first-result";
+const PAINTED_MARK = "orbelin-first-result-painted";
 
 function weights() {
   const rows = PAGE_FILES.map((name) => {
@@ -31,9 +34,13 @@ function weights() {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-async function markTime(page) {
-  await page.waitForFunction((mark) => performance.getEntriesByName(mark).length > 0, MARK);
-  return page.evaluate((mark) => performance.getEntriesByName(mark)[0].startTime, MARK);
+async function markTime(page, mark) {
+  await page.waitForFunction((name) => performance.getEntriesByName(name).length > 0, mark);
+  return page.evaluate((name) => performance.getEntriesByName(name)[0].startTime, mark);
+}
+
+async function firstResultTimes(page) {
+  return { shown: await markTime(page, MARK), painted: await markTime(page, PAINTED_MARK) };
 }
 
 // A first visit in a fresh profile, then a reload answered by the service worker.
@@ -41,7 +48,7 @@ async function visitTwice(browser, url, withServiceWorker) {
   const context = await browser.newContext({ viewport: { width: 360, height: 740 } });
   const page = await context.newPage();
   await page.goto(url);
-  const cold = await markTime(page);
+  const cold = await firstResultTimes(page);
   if (!withServiceWorker) {
     await context.close();
     return { cold };
@@ -50,14 +57,15 @@ async function visitTwice(browser, url, withServiceWorker) {
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   await page.reload();
-  const cached = await markTime(page);
+  const cached = await firstResultTimes(page);
   await context.close();
   return { cold, cached };
 }
 
 const baselineFolder = mkdtempSync(path.join(tmpdir(), "orbelin-baseline-"));
 writeFileSync(path.join(baselineFolder, "index.html"),
-  `<!doctype html><title>baseline</title><p>5,3</p><script>performance.mark("${MARK}")</script>\n`);
+  `<!doctype html><title>baseline</title><p>5,3</p><script>performance.mark("${MARK}");
+requestAnimationFrame(() => setTimeout(() => performance.mark("${PAINTED_MARK}")))</script>\n`);
 
 const browser = await launchChromium();
 const pageServer = await serveFolder(site);
@@ -83,9 +91,11 @@ console.log("file                 raw     gzip   brotli");
 for (const row of weights()) {
   console.log(`${row.name.padEnd(14)}${String(row.raw).padStart(9)}${String(row.gzip).padStart(9)}${String(row.brotli).padStart(9)}`);
 }
-const baseline = median(times.baseline);
-console.log(`\nFirst result shown, from navigation, median of ${runs} runs:`);
-for (const [name, values] of [["first visit (cold)", times.cold], ["service worker cache", times.cached], ["baseline page", times.baseline]]) {
-  const ms = median(values);
-  console.log(`${name.padEnd(22)}${ms.toFixed(1).padStart(8)} ms   ${(ms / baseline).toFixed(2)} x baseline`);
+for (const moment of ["shown", "painted"]) {
+  const baseline = median(times.baseline.map((time) => time[moment]));
+  console.log(`\nFirst result ${moment === "shown" ? "in its fields" : "painted"}, from navigation, median of ${runs} runs:`);
+  for (const [name, values] of [["first visit (cold)", times.cold], ["service worker cache", times.cached], ["baseline page", times.baseline]]) {
+    const ms = median(values.map((time) => time[moment]));
+    console.log(`${name.padEnd(22)}${ms.toFixed(1).padStart(8)} ms   ${(ms / baseline).toFixed(2)} x baseline`);
+  }
 }

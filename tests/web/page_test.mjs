@@ -235,6 +235,29 @@ async function compareSession(browser, url, locale, separator, seed) {
   return cases.length;
 }
 
+// Languages whose name alone suggests the other separator: the page ends up with the one their
+// number format uses, on the first visit and the next, in the readings and the results alike.
+// A separator the user picked is kept over it.
+async function checkLocaleSeparator(browser, url) {
+  for (const [locale, separator] of [["de-CH", "."], ["en-ZA", ","], ["es-MX", "."]]) {
+    const { context, page } = await openPage(browser, url, { locale });
+    for (const visit of ["first visit", "next visit"]) {
+      const shown = await page.evaluate(() => [document.getElementById("separator-comma").checked ? "," : ".",
+        document.getElementById("face1").value, document.getElementById("result1").value]);
+      check(shown[0] === separator && shown[1] === `5${separator}0` && shown[2].includes(separator),
+        `${locale}, ${visit}: the separator ${separator} in use, shown ${JSON.stringify(shown)}`);
+      await page.reload();
+      await waitUntilReady(page);
+    }
+    const other = separator === "," ? "." : ",";
+    await page.check(other === "," ? "#separator-comma" : "#separator-point");
+    await page.reload();
+    await waitUntilReady(page);
+    check(await page.inputValue("#face1") === `5${other}0`, `${locale}: the separator picked is kept over the language's`);
+    await context.close();
+  }
+}
+
 // The checks of the window's own behaviour run on one rotor, as the window has.
 async function openOneRotor(browser, url, options) {
   const opened = await openPage(browser, url, options);
@@ -307,17 +330,20 @@ async function checkAltitudeMessages(browser, url) {
   await context.close();
 }
 
-// A core that cannot be fetched leaves no page loading for ever, but one that says so.
+// A core, or a script of the page, that cannot be fetched leaves no page loading for ever, but
+// one that says so.
 async function checkCoreMissing(browser, url) {
-  const context = await browser.newContext({ locale: "en-US" });
-  const page = await context.newPage();
-  await page.route("**/orbelin.wasm", (route) => route.abort());
-  await page.goto(url);
-  await waitUntilReady(page);
-  check(await page.textContent("#loading") === "The calculator could not be loaded. Check the connection and reload the page.",
-    "a core that cannot be fetched is explained");
-  check(await page.isHidden("#form"), "without the core no form is offered");
-  await context.close();
+  for (const file of ["orbelin.wasm", "orbelin.js", "app.js"]) {
+    const context = await browser.newContext({ locale: "en-US" });
+    const page = await context.newPage();
+    await page.route(`**/${file}`, (route) => route.abort());
+    await page.goto(url);
+    await waitUntilReady(page);
+    check(await page.textContent("#loading") === "The calculator could not be loaded. Check the connection and reload the page.",
+      `${file} that cannot be fetched is explained`);
+    check(await page.isHidden("#form"), `without ${file} no form is offered`);
+    await context.close();
+  }
 }
 
 // A failed calculation keeps the last good results on show, marked as not current, and a unit
@@ -560,6 +586,7 @@ try {
   const compared = await timed("same digits", async () =>
     (await compareSession(browser, server.url, "it-IT", ",", 1)) + (await compareSession(browser, server.url, "en-US", ".", 2)));
   console.log(`${compared} cases typed into the page and compared with the native core`);
+  await timed("locale separator", () => checkLocaleSeparator(browser, server.url));
   await timed("input rules", () => checkInputRules(browser, server.url));
   await timed("altitude messages", () => checkAltitudeMessages(browser, server.url));
   await timed("stale results", () => checkStaleResults(browser, server.url));

@@ -1,13 +1,15 @@
 // The page's behaviour, the window's handlers for a browser: every number it shows comes from
 // the core (orbelin.wasm); this file only moves texts between the fields and the core.
-// The core compiles while the page reads the user's separator. Without it (the network failing
-// on the first visit) the page says so instead of loading for ever.
+// The core, compiled by the page's start-up script while the files arrived, is instantiated
+// without waiting for another task. Without it (the network failing on the first visit) the page
+// says so instead of loading for ever.
 // The saved tests and the share button load after the first result.
+import loadCore from "./orbelin.js";
 import { requestOf, readAnswer } from "./answer.js";
 import { drawChart } from "./chart.js";
+import { confirmedLocaleSeparator, expectedLocaleSeparator } from "./locale_separator.js";
 
-const coreLoading = import("./orbelin.js").then((module) => module.default());
-const LOAD_FAILURE = "The calculator could not be loaded. Check the connection and reload the page.";
+pageStart.running = true;
 
 const START_READING = { ",": "5,0", ".": "5.0" };
 const REFILL = { meters: "50", feet: "150", rpm: "250", "rear-rpm": "250" };
@@ -47,18 +49,32 @@ function remembered(access) {
   }
 }
 
-let separator = initialSeparator();
+let separator = chosenSeparator() ?? expectedLocaleSeparator();
 let rotorCount = remembered(() => localStorage.getItem(ROTOR_COUNT_KEY)) === "1" ? 1 : 2;
 let engines = [];
 let units = [];
-const core = await coreLoading.catch(() => null);
+const core = await startCore().catch(() => null);
 const call = (name, types, args) => core.ccall(name, "string", types, args);
 
-function initialSeparator() {
+// The separator the user picked, if any.
+function chosenSeparator() {
   const chosen = remembered(() => localStorage.getItem(SEPARATOR_KEY));
-  if (chosen === "," || chosen === ".") return chosen;
-  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-  return parts.find((part) => part.type === "decimal")?.value === "," ? "," : ".";
+  return chosen === "," || chosen === "." ? chosen : null;
+}
+
+// The compiled core instantiated without waiting for another task.
+function startCore() {
+  return pageStart.core.then((compiled) => new Promise((resolve, reject) => {
+    const instantiateWasm = (imports, receive) => {
+      try {
+        receive(new WebAssembly.Instance(compiled, imports), compiled);
+      } catch (error) {
+        reject(error);
+      }
+      return {};
+    };
+    loadCore({ instantiateWasm }).then(resolve, reject);
+  }));
 }
 
 function fillSelect(select, labels) {
@@ -109,8 +125,9 @@ function calculate() {
   });
   showLimitMessages({ minimum: answer.minimumMessage, spread: answer.spreadMessage });
   showVerdict(answer.verdict);
-  showMessages();
   drawChart($("chart-picture"), $("chart-caption"), answer, field.unit.selectedOptions[0]?.text ?? "", separator);
+  // Last, as it reads the layout: everything that changes it is in place by then.
+  showMessages();
 }
 
 function fillList(list, lines) {
@@ -254,13 +271,30 @@ function takeEitherDecimalKey(name) {
   });
 }
 
-function onSeparatorChosen(chosen) {
+function showSeparator() {
+  $(separator === "," ? "separator-comma" : "separator-point").checked = true;
+}
+
+function useSeparator(chosen) {
   for (const name of READING_FIELDS) {
     if (field[name].value === START_READING[separator]) field[name].value = START_READING[chosen];
   }
   separator = chosen;
-  remembered(() => localStorage.setItem(SEPARATOR_KEY, chosen));
+  showSeparator();
   calculate();
+}
+
+function onSeparatorChosen(chosen) {
+  remembered(() => localStorage.setItem(SEPARATOR_KEY, chosen));
+  useSeparator(chosen);
+}
+
+// The language's own number format, asked once the first result is on screen, has the last
+// word over the separator the page started with, unless the user picked one.
+function confirmLocaleSeparator() {
+  if (chosenSeparator() !== null) return;
+  const confirmed = confirmedLocaleSeparator();
+  if (confirmed !== separator) useSeparator(confirmed);
 }
 
 function showRotorCount() {
@@ -331,7 +365,7 @@ function openTest(test) {
   if (![",", "."].includes(test.separator)) throw new Error("The test has no decimal separator.");
   if (![1, 2].includes(test.rotors?.length)) throw new Error("The test holds no rotor.");
   separator = test.separator;
-  $(separator === "," ? "separator-comma" : "separator-point").checked = true;
+  showSeparator();
   field.engine.selectedIndex = checked.engine;
   field.unit.selectedIndex = checked.unit;
   field.altitudeUnit.selectedIndex = test.altitudeUnit === "feet" ? 1 : 0;
@@ -390,6 +424,14 @@ function openLinkedTest({ testFromFragment }) {
   }
 }
 
+// A page in a background tab paints no frame; it goes on at once.
+function afterNextPaint() {
+  return new Promise((resolve) => {
+    if (document.visibilityState === "hidden") setTimeout(resolve);
+    else requestAnimationFrame(() => setTimeout(resolve));
+  });
+}
+
 async function mountSavingAndSharing() {
   const [share, records] = await Promise.all([import("./share.js"), import("./records.js")]);
   openLinkedTest(share);
@@ -406,7 +448,7 @@ function start() {
   field.meters.value = "300";
   field.rpm.value = "250";
   field["rear-rpm"].value = "250";
-  $(separator === "," ? "separator-comma" : "separator-point").checked = true;
+  showSeparator();
   showRotorCount();
   showRatio();
   showLimitsUnit();
@@ -416,20 +458,19 @@ function start() {
   $("loading").remove();
   performance.mark("orbelin-first-result");
   addEventListener("beforeprint", headPrintedPage);
-  mountSavingAndSharing()
-    .catch((error) => say(`Saving and sharing could not be loaded: ${error.message}`))
+  afterNextPaint()
+    .then(() => {
+      performance.mark("orbelin-first-result-painted");
+      confirmLocaleSeparator();
+      return mountSavingAndSharing()
+        .catch((error) => say(`Saving and sharing could not be loaded: ${error.message}`));
+    })
     .finally(() => $("calculator").setAttribute("aria-busy", "false"));
-}
-
-function showLoadFailure() {
-  $("form").hidden = true;
-  $("loading").textContent = LOAD_FAILURE;
-  $("calculator").setAttribute("aria-busy", "false");
 }
 
 if (core) {
   start();
   if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
 } else {
-  showLoadFailure();
+  pageStart.fail();
 }
