@@ -87,9 +87,9 @@ try {
 }
 
 console.log("Page weight in bytes (what a static host serves, compressed at its best level):");
-console.log("file                 raw     gzip   brotli");
+console.log("file                       raw     gzip   brotli");
 for (const row of weights()) {
-  console.log(`${row.name.padEnd(14)}${String(row.raw).padStart(9)}${String(row.gzip).padStart(9)}${String(row.brotli).padStart(9)}`);
+  console.log(`${row.name.padEnd(20)}${String(row.raw).padStart(9)}${String(row.gzip).padStart(9)}${String(row.brotli).padStart(9)}`);
 }
 for (const moment of ["shown", "painted"]) {
   const baseline = median(times.baseline.map((time) => time[moment]));

@@ -454,6 +454,8 @@ function start() {
   showLimitsUnit();
   convertAltitude("meters");
   connect();
+  // The form is shown with its first results: laid out once, and never seen empty.
+  $("form").hidden = false;
   calculate();
   $("loading").remove();
   performance.mark("orbelin-first-result");
