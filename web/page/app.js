@@ -7,7 +7,7 @@
 import loadCore from "./orbelin.js";
 import { requestOf, readAnswer } from "./answer.js";
 import { drawChart } from "./chart.js";
-import { confirmedLocaleSeparator, expectedLocaleSeparator } from "./locale_separator.js";
+import { askLocaleSeparator, expectedLocaleSeparator } from "./locale_separator.js";
 
 pageStart.running = true;
 
@@ -29,6 +29,7 @@ const MESSAGE_FIELDS = [...READING_FIELDS, "rpm", "rear-rpm", "meters", "feet"];
 const STALE_NOTE = "Not current: the results of the last inputs that could be calculated.";
 const SEPARATOR_KEY = "orbelin.separator";
 const ROTOR_COUNT_KEY = "orbelin.rotors";
+const LOCALE_SEPARATOR_KEY = "orbelin.localeSeparator";
 // The verdict's standing as the core names it, shown by a sign beside its words as well as by
 // its colour.
 const STANDING_SIGN = { pass: "✓", fail: "✗", "not judged": "?", "no published limit": "" };
@@ -49,7 +50,8 @@ function remembered(access) {
   }
 }
 
-let separator = chosenSeparator() ?? expectedLocaleSeparator();
+let separator = chosenSeparator()
+  ?? expectedLocaleSeparator(remembered(() => localStorage.getItem(LOCALE_SEPARATOR_KEY)));
 let rotorCount = remembered(() => localStorage.getItem(ROTOR_COUNT_KEY)) === "1" ? 1 : 2;
 let engines = [];
 let units = [];
@@ -293,7 +295,8 @@ function onSeparatorChosen(chosen) {
 // word over the separator the page started with, unless the user picked one.
 function confirmLocaleSeparator() {
   if (chosenSeparator() !== null) return;
-  const confirmed = confirmedLocaleSeparator();
+  const { separator: confirmed, confirmation } = askLocaleSeparator();
+  remembered(() => localStorage.setItem(LOCALE_SEPARATOR_KEY, confirmation));
   if (confirmed !== separator) useSeparator(confirmed);
 }
 

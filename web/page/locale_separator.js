@@ -1,34 +1,20 @@
 // The decimal separator of the browser's language. Its number format is slow to load the first
 // time (tens of milliseconds, before anything can be shown), so the page starts from what the
-// number format said on an earlier visit or, on a first visit, from the language's name, and
-// asks the number format itself once the first result is on screen.
-const CONFIRMED_KEY = "orbelin.localeSeparator";
+// number format said on an earlier visit (the confirmation it kept) or, on a first visit, from
+// the language's name, and asks the number format itself once the first result is on screen.
 // Languages whose numbers are written with a decimal comma.
 const COMMA_LANGUAGES = new Set(("af az be bg bs ca cs da de el es et eu fi fo fr gl hr hu hy id is it "
   + "ka kk lt lv mk nb nl nn no pl pt ro ru sk sl sq sr sv tr uk uz vi").split(" "));
 
-export function expectedLocaleSeparator() {
-  const [language, separator] = storedConfirmation().split("\n");
+export function expectedLocaleSeparator(confirmation) {
+  const [language, separator] = (confirmation ?? "").split("\n");
   if (language === navigator.language && (separator === "," || separator === ".")) return separator;
   return COMMA_LANGUAGES.has(navigator.language.split("-")[0].toLowerCase()) ? "," : ".";
 }
 
-// The number format's separator, kept for the next visit.
-export function confirmedLocaleSeparator() {
+// The number format's separator, with the confirmation to keep for the next visit.
+export function askLocaleSeparator() {
   const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
   const separator = parts.find((part) => part.type === "decimal")?.value === "," ? "," : ".";
-  try {
-    localStorage.setItem(CONFIRMED_KEY, `${navigator.language}\n${separator}`);
-  } catch {
-    // Storage refused (a private window): the next visit asks the number format again.
-  }
-  return separator;
-}
-
-function storedConfirmation() {
-  try {
-    return localStorage.getItem(CONFIRMED_KEY) ?? "";
-  } catch {
-    return "";
-  }
+  return { separator, confirmation: `${navigator.language}\n${separator}` };
 }
