@@ -3,7 +3,8 @@
 // The core, compiled by the page's start-up script while the files arrived, is instantiated
 // without waiting for another task. Without it (the network failing on the first visit) the page
 // says so instead of loading for ever.
-// The saved tests and the share button load after the first result.
+// The saved tests and the share button load after the first result, and the service worker
+// after them.
 import loadCore from "./orbelin.js";
 import { requestOf, readAnswer } from "./answer.js";
 import { drawChart } from "./chart.js";
@@ -470,12 +471,20 @@ function start() {
       return mountSavingAndSharing()
         .catch((error) => say(`Saving and sharing could not be loaded: ${error.message}`));
     })
-    .finally(() => $("calculator").setAttribute("aria-busy", "false"));
+    .finally(() => {
+      $("calculator").setAttribute("aria-busy", "false");
+      keepForOfflineUse();
+    });
+}
+
+// The service worker fetches every file of the page again to keep them: only once the page is
+// shown and working, so that it never competes with the first visit's own files and frames.
+function keepForOfflineUse() {
+  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
 }
 
 if (core) {
   start();
-  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
 } else {
   pageStart.fail();
 }
