@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/calculation.h"
 #include "core/engine_models.h"
 #include "core/hundredths.h"
 #include "core/pressure_units.h"
@@ -145,6 +146,12 @@ const char* orbelin_engines() {
     rows.push_back(std::string(engine.Label) + '\t' + std::string(engine.RatioText));
   }
   return Answer({rows.begin(), rows.end()});
+}
+
+// The altitude in meters and the cranking speed the window starts with, which are also what a
+// blank cell of the companion's batch gives.
+const char* orbelin_start_up() {
+  return Answer({orbelin::core::kStartUpMeters, orbelin::core::kStartUpRpm});
 }
 
 const char* orbelin_units() {

@@ -6,8 +6,8 @@
 // A case: separator, engine row, unit row, altitude mode (meters or feet), the three readings,
 // the altitude typed into the editable altitude field, the cranking speed, the user's minimum
 // and spread, the number of rotors (1 or 2), the rear rotor's three readings and its cranking
-// speed, tab-separated. Readings are typed key by key, so the other decimal key gives the
-// page's separator.
+// speed, tab-separated. Readings and limits are typed key by key, so the other decimal key
+// gives the page's separator.
 // The answer: the ratio shown, the meters and feet fields, the three results ("-" each when
 // they are not current), "stale" or "current", then the message next to each of the three
 // readings, the cranking speed, meters and feet, and the message of an arithmetic fault; the
@@ -51,7 +51,7 @@ struct Case {
   std::string rearRpm;
 };
 
-// The other decimal key typed into a reading gives the page's separator.
+// The other decimal key typed into a reading or a limit gives the page's separator.
 std::string Typed(std::string reading, char separator) {
   for (char& character : reading) {
     if (character == ',' || character == '.') character = separator;
@@ -79,8 +79,8 @@ Case CaseOf(const std::string& line) {
   c.faces = {parts.at(4), parts.at(5), parts.at(6)};
   c.altitude = parts.at(7);
   c.rpm = parts.at(8);
-  c.minimum = parts.at(9);
-  c.spread = parts.at(10);
+  c.minimum = Typed(parts.at(9), c.separator);
+  c.spread = Typed(parts.at(10), c.separator);
   c.rotors = std::stoi(parts.at(11));
   c.rearFaces = {parts.at(12), parts.at(13), parts.at(14)};
   c.rearRpm = parts.at(15);

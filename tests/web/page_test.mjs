@@ -515,6 +515,9 @@ async function checkTwoRotors(browser, url) {
   await page.keyboard.press("End");
   await page.keyboard.type(".5");
   check(await page.inputValue("#rear-face2") === "110,5", "the other decimal key types the page's separator");
+  await page.focus("#limit-minimum");
+  await page.keyboard.type("90.5");
+  check(await page.inputValue("#limit-minimum") === "90,5", "the other decimal key types the page's separator in a limit too");
   await context.close();
 }
 

@@ -120,6 +120,13 @@ async function save(page, { vehicle = "", odometer = "", temperature = "", notes
     || /could not|cannot/.test(document.querySelector("#records .records-status").textContent), count);
 }
 
+// Types into a field as a user does: all of it selected, then the keys.
+async function typeInto(page, selector, text) {
+  await page.focus(selector);
+  await page.keyboard.press("Control+A");
+  await page.keyboard.type(text);
+}
+
 async function untilControlled(page) {
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
@@ -204,6 +211,18 @@ async function checkDeleteUndoCompare(browser, url) {
   const both = await records(page);
   check(both.length === 2 && both[0].includes("second") && both[1].includes("first"), `newest first: ${json(both)}`);
 
+  // The printed page heads a saved test opened with its own vehicle and time, until it changes.
+  const printHeading = () => page.evaluate(() => {
+    dispatchEvent(new Event("beforeprint"));
+    return document.getElementById("print-heading").textContent;
+  });
+  await page.fill("#records [name=vehicle]", "in the form");
+  await itemButton(page, 1, "Open").click();
+  const firstSaved = await page.locator("#records .records-item time").nth(1).textContent();
+  check(await printHeading() === `first · tested ${firstSaved}`, `the opened test heads the print: ${await printHeading()}`);
+  await typeInto(page, "#face1", "119");
+  check((await printHeading()).startsWith("in the form · tested "), `a changed test is not the saved one: ${await printHeading()}`);
+
   await itemButton(page, 1, "Compare").click();
   check(/second test/.test(await status(page)), `one pick asks for another: ${await status(page)}`);
   await itemButton(page, 0, "Compare").click();
@@ -230,6 +249,8 @@ async function checkDeleteUndoCompare(browser, url) {
   await page.getByRole("button", { name: "Undo" }).click();
   await page.waitForFunction(() => document.querySelectorAll("#records .records-item").length === 2);
   check(json(await records(page)) === json(both), `Undo puts the test back as it was: ${json(await records(page))}`);
+  check(await page.evaluate(() => document.activeElement?.closest(".records-item")?.querySelector("time").dateTime)
+    === await page.locator("#records .records-item time").nth(1).getAttribute("datetime"), "after Undo the focus is on the test restored");
   await page.reload();
   await ready(page);
   check(json(await records(page)) === json(both), "the restored test is saved again");
@@ -239,7 +260,9 @@ async function checkDeleteUndoCompare(browser, url) {
   await itemButton(page, 0, "Delete").click();
   await page.waitForFunction(() => document.querySelectorAll("#records .records-item").length === 1);
   await page.clock.runFor(11000);
-  check(await page.getByRole("button", { name: "Undo" }).count() === 0, "the Undo offer ends");
+  check(await page.getByRole("button", { name: "Undo" }).count() === 1, "the Undo offer stays while it has the focus");
+  await page.focus("#records [name=vehicle]");
+  check(await page.getByRole("button", { name: "Undo" }).count() === 0, "the Undo offer ends once its seconds are over and it is left");
   await page.reload();
   await ready(page);
   check(json(await records(page)) === json([both[1]]), `the deletion stays: ${json(await records(page))}`);
@@ -277,6 +300,34 @@ const STORAGE_FAILURES = [
     said: /^The test of .+ could not be deleted: the browser refused it \(UnknownError: The disk is gone\.\)\. It is still saved\.$/ },
 ];
 
+// A saved test holds the altitude its results were calculated from: the field last typed, not the
+// other field's rounded conversion, whichever field the altitude mode shows.
+async function checkAltitudeAsCalculated(browser, url) {
+  const context = await browser.newContext({ locale: "it-IT" });
+  const page = await openPage(context, url);
+  const typed = { ...FRONT_REAR, altitude: "1200,5", rotors: [{ readings: ["118", "120", "119"], rpm: "250" }] };
+  await openTest(page, typed);
+  const calculated = await screen.shown(page);
+  await page.selectOption("#altitude-unit", "feet");
+  check(json((await screen.shown(page)).rotors) === json(calculated.rotors), "the altitude mode changes no result");
+  await save(page, { vehicle: "meters typed" });
+  await openTest(page, LATER);
+  await itemButton(page, 0, "Open").click();
+  const reopened = await screen.shown(page);
+  check(json(reopened.rotors) === json(calculated.rotors) && reopened.inputs.altitude === "1200,5",
+    `the saved test has the meters typed: ${json(reopened)}`);
+
+  // Feet typed with a decimal comma do not read once the separator is the point: the results
+  // are then stale, as a saved test of them would not calculate.
+  await page.selectOption("#altitude-unit", "feet");
+  await typeInto(page, "#feet", "3939,5");
+  check((await screen.shown(page)).rotors.every((rotor) => rotor.current), "feet with a decimal comma calculate");
+  await page.check("#separator-point");
+  check((await screen.shown(page)).rotors.every((rotor) => !rotor.current) && await page.textContent("#feet-message") !== "",
+    `feet that no longer read leave the results stale: ${await page.textContent("#feet-message")}`);
+  await context.close();
+}
+
 async function checkStorageFailures(browser, url) {
   for (const failure of STORAGE_FAILURES) {
     const context = await browser.newContext({ locale: "it-IT" });
@@ -294,6 +345,7 @@ async function checkStorageFailures(browser, url) {
     if (failure.shownAtStart) {
       await page.waitForFunction(() => document.querySelector("#records .records-status").textContent !== "");
       check(failure.shownAtStart.test(await status(page)), `${failure.name}: said at start: ${await status(page)}`);
+      check(await page.locator("#records .records-empty").isHidden(), `${failure.name}: a list that cannot be read is not said to be empty`);
     }
     if (failure.action === "save") await save(page, { vehicle: "lost?" });
     else await itemButton(page, 0, "Delete").click();
@@ -415,10 +467,10 @@ async function checkExportImport(browser, url) {
 // Files written elsewhere: the companion's answer to the export (its result columns after the
 // test's), and a file typed by hand in a spreadsheet that separates with ';' and writes the
 // engine and units in its own way, without the separator column.
-async function checkOtherFiles(browser, url, companion, list) {
+async function checkOtherFiles(browser, url, companionAnswer, list) {
   const context = await browser.newContext({ locale: "en-US" });
   const page = await openPage(context, url);
-  check(/^Imported 3 tests from /.test(await importFile(page, "results.csv", companion)), `the companion's answer imports: ${await status(page)}`);
+  check(/^Imported 3 tests from /.test(await importFile(page, "results.csv", companionAnswer)), `the companion's answer imports: ${await status(page)}`);
   check(json(await records(page)) === json(list), `the companion's answer holds the tests: ${json(await records(page))}`);
   const typed = "test;rotor;date;engine;reading1;reading2;reading3;rpm;altitude;altitude_unit;pressure_unit\n"
     + "7;;2025-06-01T14:30:00.000Z; 12a 83-85 ;88,25;84;1,250;250;300;m;psi\n";
@@ -429,6 +481,21 @@ async function checkOtherFiles(browser, url, companion, list) {
   check(json(inputs) === json({ separator: ",", engine: "12A 83-85", unit: "PSI", altitudeUnit: "meters", altitude: "300",
     rotors: [{ readings: ["88,25", "84", "1,250"], rpm: "250" }], limits: { minimum: "", spread: "" } }),
   `a typed file's test: ${json(inputs)}`);
+
+  // Blank speed and altitude cells are the window's start-up ones, as the companion reads them.
+  const blanks = "test,rotor,date,engine,reading1,reading2,reading3,rpm,altitude,altitude_unit,pressure_unit\n"
+    + "8,,2025-06-02T09:00:00.000Z,12A 83-85,100,90,95, ,,feet,kPa\n";
+  const blanksFile = path.join(output, "blank-cells.csv");
+  writeFileSync(blanksFile, blanks);
+  check(/^Imported 1 test from /.test(await importFile(page, "blank-cells.csv", blanks)), `blank cells import: ${await status(page)}`);
+  await page.locator("#records .records-item", { has: page.locator('time[datetime="2025-06-02T09:00:00.000Z"]') })
+    .getByRole("button", { name: /^Open/ }).click({ timeout: 5000 }).catch(() => {});
+  const opened = await screen.shown(page);
+  const [header, row] = csvRows(companion(["--batch", "--separator", ".", blanksFile]));
+  const fromCompanion = [1, 2, 3].map((face) => row?.[header.indexOf(`result${face}`)]);
+  check(opened.inputs.rotors[0].rpm === "250" && opened.inputs.altitude === "300" && opened.inputs.altitudeUnit === "meters"
+    && json(opened.rotors[0].results.map(digits)) === json(fromCompanion.map(digits)),
+  `blank cells: the page ${json(opened)}, the companion ${json(fromCompanion)}`);
   await context.close();
 }
 
@@ -457,6 +524,8 @@ async function checkDamagedImports(page, text, list) {
     { name: "bad-date.csv", bytes: text.replace(/(\r\n2,,)[^,]*/, "$1yesterday"),
       said: "Line 4: the date 'yesterday' is not a date and time as this page writes them (2025-06-01T14:30:00.000Z)." },
     { name: "empty.csv", bytes: "", said: "The file is empty." },
+    { name: "line-break-in-a-reading.csv", bytes: text.replace(",118,", ',"11\n8",'),
+      said: "Line 2: the reading1 cell holds a line break; a number is one line." },
   ];
   for (const damaged of cases) {
     const said = await importFile(page, damaged.name, damaged.bytes);
@@ -552,6 +621,7 @@ async function checkShareLinks(browser, url) {
     [link.slice(link.indexOf("#")).replace(/&a2=[^&]*/, ""), "The test in this link cannot be opened: it has no 'a2'. The page opens as usual."],
     [link.slice(link.indexOf("#")).replace(/engine=[^&]*/, "engine=13C"), "unknown engine '13C'"],
     ["#%E0%A4%A", "The test in this link cannot be opened: the link holds no test. The page opens as usual."],
+    [link.slice(link.indexOf("#")).replace(/&a1=[^&]*/, "&a1=8%0A8"), "The test in this link cannot be opened: its 'a1' holds a line break. The page opens as usual."],
   ];
   for (const [fragment, message] of damaged) {
     await opened.goto("about:blank");
@@ -561,6 +631,10 @@ async function checkShareLinks(browser, url) {
     check((await screen.shown(opened)).rotors.length > 0 && await opened.locator("#records h2").isVisible(),
       `${fragment}: the page works`);
   }
+  // A link followed in the page already open changes only the fragment.
+  await opened.evaluate((hash) => { location.hash = hash; }, link.slice(link.indexOf("#")));
+  await opened.waitForFunction((selector) => document.querySelector(selector).textContent === "", screen.status);
+  check(json(await screen.shown(opened)) === json(sent), `a link followed in the open page opens its test: ${json(await screen.shown(opened))}`);
   await receiver.close();
 }
 
@@ -627,6 +701,7 @@ try {
   await timed("lasting", () => checkLasting(browser));
   await timed("delete, undo, compare", () => checkDeleteUndoCompare(browser, server.url));
   await timed("storage failures", () => checkStorageFailures(browser, server.url));
+  await timed("altitude as calculated", () => checkAltitudeAsCalculated(browser, server.url));
   await timed("export and import", () => checkExportImport(browser, server.url));
   await timed("share", () => checkShare(browser, server.url));
   await timed("share links", () => checkShareLinks(browser, server.url));

@@ -56,6 +56,14 @@ let separator = chosenSeparator()
 let rotorCount = remembered(() => localStorage.getItem(ROTOR_COUNT_KEY)) === "1" ? 1 : 2;
 let engines = [];
 let units = [];
+// The window's start-up altitude in meters and cranking speed, from the core.
+let startUp = { meters: "", rpm: "" };
+// The altitude field the calculation's meters come from: the one last typed or opened (or the
+// meters, once their mode is picked again), the other showing its conversion. A saved test and a
+// link hold it, and it is converted again when the separator changes.
+let altitudeSource = "meters";
+// The saved test on screen, as it was opened, until an input changes.
+let openedRecord = null;
 const core = await startCore().catch(() => null);
 const call = (name, types, args) => core.ccall(name, "string", types, args);
 
@@ -213,6 +221,7 @@ function refillWhenEmptied(name) {
 
 function onAltitudeTyped(name) {
   if (field[name].readOnly) return;
+  altitudeSource = name;
   refillWhenEmptied(name);
   convertAltitude(name);
 }
@@ -229,6 +238,7 @@ function onAltitudeModeChanged() {
     messages.key[name] = "";
     if (!typed) messages.conversion[name] = "";
   }
+  if (meters) altitudeSource = "meters";
   showMessages();
 }
 
@@ -263,14 +273,14 @@ function guardKeys(name) {
 }
 
 // A phone's keypad may offer only '.' or only ',': the other decimal key typed into a reading
-// is the page's separator. Pasted text is taken as it is.
-function takeEitherDecimalKey(name) {
-  field[name].addEventListener("beforeinput", (event) => {
+// or a limit is the page's separator. Pasted text is taken as it is.
+function takeEitherDecimalKey(input) {
+  input.addEventListener("beforeinput", (event) => {
     const other = separator === "," ? "." : ",";
     if (event.inputType !== "insertText" || event.data !== other) return;
     event.preventDefault();
-    field[name].setRangeText(separator, field[name].selectionStart, field[name].selectionEnd, "end");
-    field[name].dispatchEvent(new Event("input", { bubbles: true }));
+    input.setRangeText(separator, input.selectionStart, input.selectionEnd, "end");
+    input.dispatchEvent(new Event("input", { bubbles: true }));
   });
 }
 
@@ -284,6 +294,7 @@ function useSeparator(chosen) {
   }
   separator = chosen;
   showSeparator();
+  convertAltitude(altitudeSource);
   calculate();
 }
 
@@ -324,7 +335,9 @@ function connect() {
     });
   }
   for (const name of Object.keys(KEY_RULES)) guardKeys(name);
-  for (const name of READING_FIELDS) takeEitherDecimalKey(name);
+  for (const input of [...READING_FIELDS.map((name) => field[name]), ...Object.values(limitFields)]) {
+    takeEitherDecimalKey(input);
+  }
   field.engine.addEventListener("change", () => { showRatio(); calculate(); });
   field.unit.addEventListener("change", () => { showLimitsUnit(); calculate(); });
   for (const limitField of Object.values(limitFields)) limitField.addEventListener("input", calculate);
@@ -336,14 +349,14 @@ function connect() {
     radio.addEventListener("change", () => onRotorCountChosen(Number(radio.value)));
   }
   $("form").addEventListener("submit", (event) => { event.preventDefault(); calculate(); });
+  for (const type of ["input", "change"]) $("form").addEventListener(type, () => { openedRecord = null; });
 }
 
 // The test on screen as typed: what a saved test and a link hold.
 function currentTest() {
-  const altitudeUnit = field.altitudeUnit.selectedIndex === 1 ? "feet" : "meters";
   return {
-    separator, engine: field.engine.value, unit: field.unit.value, altitudeUnit,
-    altitude: field[altitudeUnit].value,
+    separator, engine: field.engine.value, unit: field.unit.value, altitudeUnit: altitudeSource,
+    altitude: field[altitudeSource].value,
     rotors: ROTORS.slice(0, rotorCount).map((rotor) => ({
       readings: rotor.readings.map((id) => field[id].value), rpm: field[rotor.rpm].value })),
     limits: { minimum: limitFields.minimum.value, spread: limitFields.spread.value },
@@ -365,17 +378,20 @@ function coreTest(test) {
 
 // Puts a saved or shared test on screen, as if typed, and calculates.
 function openTest(test) {
+  openedRecord = null;
   const checked = coreTest(test);
   if (![",", "."].includes(test.separator)) throw new Error("The test has no decimal separator.");
   if (![1, 2].includes(test.rotors?.length)) throw new Error("The test holds no rotor.");
   separator = test.separator;
   showSeparator();
+  for (const name of MESSAGE_FIELDS) messages.key[name] = "";
   field.engine.selectedIndex = checked.engine;
   field.unit.selectedIndex = checked.unit;
   field.altitudeUnit.selectedIndex = test.altitudeUnit === "feet" ? 1 : 0;
   onAltitudeModeChanged();
-  field[test.altitudeUnit === "feet" ? "feet" : "meters"].value = test.altitude;
-  convertAltitude(test.altitudeUnit === "feet" ? "feet" : "meters");
+  altitudeSource = test.altitudeUnit === "feet" ? "feet" : "meters";
+  field[altitudeSource].value = test.altitude;
+  convertAltitude(altitudeSource);
   test.rotors.forEach((rotor, index) => {
     ROTORS[index].readings.forEach((id, face) => { field[id].value = rotor.readings[face]; });
     field[ROTORS[index].rpm].value = rotor.rpm;
@@ -397,8 +413,14 @@ function say(text) {
 const page = {
   get engines() { return engines.map(([label]) => label); },
   get units() { return units; },
+  get startUp() { return startUp; },
   currentTest,
   openTest,
+  // A saved test on screen, remembered as such until an input changes.
+  openSavedTest: (record) => {
+    openTest(record.inputs);
+    openedRecord = record;
+  },
   evaluate: (test) => ({ ...readAnswer(call("orbelin_evaluate", ["string"], [requestOf(coreTest(test))])),
     unit: test.unit }),
   compare: (earlier, later) => {
@@ -411,10 +433,13 @@ const page = {
   say,
 };
 
-// The printed page says when it was printed and, when the save form names one, the vehicle.
+// The printed page heads a saved test, opened and not changed since, with its vehicle and the
+// time it was saved; any other test with the time of printing and the save form's vehicle.
 function headPrintedPage() {
-  const vehicle = document.querySelector('#records [name="vehicle"]')?.value.trim() ?? "";
-  const when = new Date().toLocaleString(undefined, { dateStyle: "medium", timeStyle: "short" });
+  const vehicle = openedRecord ? (openedRecord.vehicle ?? "").trim()
+    : document.querySelector('#records [name="vehicle"]')?.value.trim() ?? "";
+  const when = new Date(openedRecord?.savedAt ?? Date.now())
+    .toLocaleString(undefined, { dateStyle: "medium", timeStyle: "short" });
   $("print-heading").textContent = vehicle ? `${vehicle} · tested ${when}` : `Tested ${when}`;
 }
 
@@ -423,6 +448,7 @@ function openLinkedTest({ testFromFragment }) {
   if (location.hash.length <= 1) return;
   try {
     openTest(testFromFragment(location.hash));
+    say("");
   } catch (error) {
     say(error.message);
   }
@@ -439,6 +465,8 @@ function afterNextPaint() {
 async function mountSavingAndSharing() {
   const [share, records] = await Promise.all([import("./share.js"), import("./records.js")]);
   openLinkedTest(share);
+  // A link followed in the open page changes only its fragment.
+  addEventListener("hashchange", () => openLinkedTest(share));
   share.mountShare($("share"), page);
   records.mountRecords($("records"), page);
 }
@@ -446,12 +474,14 @@ async function mountSavingAndSharing() {
 function start() {
   engines = call("orbelin_engines", [], []).split("\n").map((row) => row.split("\t"));
   units = call("orbelin_units", [], []).split("\n");
+  const [meters, rpm] = call("orbelin_start_up", [], []).split("\n");
+  startUp = { meters, rpm };
   fillSelect(field.engine, engines.map(([label]) => label));
   fillSelect(field.unit, units);
   for (const name of READING_FIELDS) field[name].value = START_READING[separator];
-  field.meters.value = "300";
-  field.rpm.value = "250";
-  field["rear-rpm"].value = "250";
+  field.meters.value = startUp.meters;
+  field.rpm.value = startUp.rpm;
+  field["rear-rpm"].value = startUp.rpm;
   showSeparator();
   showRotorCount();
   showRatio();

@@ -71,6 +71,7 @@ export function mountRecords(container, page) {
     status.line, empty, list, comparison, transfer);
 
   let tests = [];
+  let unreadable = false;  // the storage refused to be read: no list, not an empty one
   let picked = [];  // ids, at most two, in the order picked
   let undoTimer = 0;
 
@@ -120,7 +121,7 @@ export function mountRecords(container, page) {
   function render() {
     picked = picked.filter((id) => tests.some((test) => test.id === id));
     list.replaceChildren(...tests.map(item));
-    empty.hidden = tests.length > 0;
+    empty.hidden = tests.length > 0 || unreadable;
     showComparison();
   }
 
@@ -128,8 +129,10 @@ export function mountRecords(container, page) {
   async function refresh() {
     try {
       tests = await allTests();
+      unreadable = false;
     } catch (error) {
       tests = [];
+      unreadable = true;
       status.show(`The saved tests cannot be shown: the browser refused to open its storage (${error.message}).`);
     }
     render();
@@ -138,7 +141,7 @@ export function mountRecords(container, page) {
 
   function open(test) {
     try {
-      page.openTest(test.inputs);
+      page.openSavedTest(test);
       status.show(`Opened the test of ${dateText(test.savedAt)}.`);
     } catch (error) {
       status.show(`The test of ${dateText(test.savedAt)} cannot be opened: ${error.message}`);
@@ -167,7 +170,13 @@ export function mountRecords(container, page) {
     status.show(`Deleted the test of ${dateText(test.savedAt)}.`, undo);
     undo.focus();
     clearTimeout(undoTimer);
-    undoTimer = setTimeout(() => status.show(""), UNDO_SECONDS * 1000);
+    undoTimer = setTimeout(() => withdrawUndo(undo), UNDO_SECONDS * 1000);
+  }
+
+  // Undo goes after a while, but not from under the keyboard's focus: then once it is left.
+  function withdrawUndo(undo) {
+    if (document.activeElement === undo) undo.addEventListener("blur", () => withdrawUndo(undo), { once: true });
+    else if (undo.isConnected) status.show("");
   }
 
   async function restore(test) {
@@ -179,6 +188,9 @@ export function mountRecords(container, page) {
       status.show(`The test of ${dateText(test.savedAt)} could not be restored: the browser refused to store it (${error.message}).`);
     }
     await refresh();
+    // The focus was on Undo, which is gone: it goes to the test restored, or else the list.
+    const restored = list.children[tests.findIndex((saved) => saved.id === test.id)];
+    (restored?.querySelector("button") ?? form.querySelector("button"))?.focus();
   }
 
   form.addEventListener("submit", async (event) => {

@@ -38,6 +38,7 @@ export function testFromFragment(hash) {
       throw broken(`it has no '${name}'`);
     }
     if (value.length > LONGEST_TEXT) throw broken(`its '${name}' is too long`);
+    if (/[\r\n]/.test(value)) throw broken(`its '${name}' holds a line break`);
     if (allowed && !allowed.includes(value)) throw broken(`its '${name}' is '${value}', not one of ${allowed.join(" ")}`);
     return value;
   };

@@ -26,7 +26,10 @@ const TEST_CELLS = ["date", "vehicle", "odometer", "temperature", "engine", "alt
 // The longest text a field of the page takes.
 const LONGEST_TEXT = 32767;
 const LARGEST_FILE = 8 * 1024 * 1024;
-const ALTITUDE_UNITS = { meters: "meters", meter: "meters", metres: "meters", metre: "meters", m: "meters",
+// The cells the core reads as numbers: each is one line.
+const NUMBER_CELLS = ["reading1", "reading2", "reading3", "rpm", "altitude", "min", "max_spread"];
+// A blank altitude unit is meters, as in the companion.
+const ALTITUDE_UNITS = { "": "meters", meters: "meters", meter: "meters", metres: "meters", metre: "meters", m: "meters",
   feet: "feet", foot: "feet", ft: "feet" };
 
 export class ImportError extends Error {}
@@ -179,6 +182,18 @@ function headerColumns(header) {
   return columns;
 }
 
+const blank = (text) => /^[ \t]*$/.test(text);
+
+// A blank cranking speed or altitude is the window's start-up one, as the companion reads it
+// (the altitude then in meters, whatever its unit cell says).
+function fillBlanks(cells, startUp) {
+  if (blank(cells.rpm)) cells.rpm = startUp.rpm;
+  if (blank(cells.altitude)) {
+    cells.altitude = startUp.meters;
+    cells.altitude_unit = "meters";
+  }
+}
+
 // One row's cells by column name, checked one by one.
 function cellsOf(row, columns, width, page) {
   if (row.fields.length !== width) {
@@ -187,6 +202,8 @@ function cellsOf(row, columns, width, page) {
   const cells = Object.fromEntries(COLUMNS.map((name) => [name, name in columns ? row.fields[columns[name]] : ""]));
   const long = COLUMNS.find((name) => cells[name].length > LONGEST_TEXT);
   if (long) throw new ImportError(`Line ${row.line}: the ${long} cell is longer than ${LONGEST_TEXT} characters.`);
+  const broken = NUMBER_CELLS.find((name) => /[\r\n]/.test(cells[name]));
+  if (broken) throw new ImportError(`Line ${row.line}: the ${broken} cell holds a line break; a number is one line.`);
   if (!/^\d{4}-\d\d-\d\dT/.test(cells.date) || Number.isNaN(Date.parse(cells.date))) {
     throw new ImportError(`Line ${row.line}: the date '${cells.date}' is not a date and time as this page writes them (2025-06-01T14:30:00.000Z).`);
   }
@@ -196,6 +213,7 @@ function cellsOf(row, columns, width, page) {
   const altitudeUnit = ALTITUDE_UNITS[cells.altitude_unit.trim().toLowerCase()];
   if (!altitudeUnit) throw new ImportError(`Line ${row.line}: unknown altitude unit '${cells.altitude_unit}' (meters or feet).`);
   cells.altitude_unit = altitudeUnit;
+  fillBlanks(cells, page.startUp);
   cells.temperature = cells.temperature.trim().toLowerCase();
   if (!["", "warm", "cold"].includes(cells.temperature)) {
     throw new ImportError(`Line ${row.line}: the temperature '${cells.temperature}' is neither warm nor cold.`);
