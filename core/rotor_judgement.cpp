@@ -44,16 +44,20 @@ RotorJudgement::RotorJudgement(const TCompensationState& state, const Limits& li
       chosenUnit_(ShownUnit(chosenUnit)),
       separator_(separator),
       prefix_(std::move(prefix)) {
-  judged_ = FiguresIn(state, limits.unit, separator, judgedTexts_);
+  std::array<std::string, 3> judgedTexts;
+  judged_ = FiguresIn(state, limits.unit, separator, judgedTexts);
   shown_ = FiguresIn(state, chosenUnit_, separator, shownTexts_);
 }
 
+// A face whose result has no two decimals in the limits' unit cannot be judged; it is named with
+// its result as shown, in the chosen unit.
 bool RotorJudgement::Comparable(std::vector<std::string>& reasons) const {
   bool comparable = true;
   for (std::size_t face = 0; face < judged_.size(); ++face) {
     if (judged_[face]) continue;
     comparable = false;
-    reasons.push_back(FaceName(face) + ": " + judgedTexts_[face] + " cannot be judged");
+    reasons.push_back(FaceName(face) + ": " + ShownText(shown_[face], shownTexts_[face]) + " " +
+                      UnitLabel() + " cannot be judged");
   }
   return comparable;
 }

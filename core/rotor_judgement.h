@@ -53,7 +53,6 @@ class RotorJudgement {
   int chosenUnit_;
   char separator_;
   std::string prefix_;
-  std::array<std::string, 3> judgedTexts_;
   std::array<std::string, 3> shownTexts_;
   Figures judged_;
   Figures shown_;

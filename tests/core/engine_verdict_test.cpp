@@ -178,7 +178,11 @@ TEST(EngineVerdict, NotJudgedAndUserLimits) {
       JudgeEngine(StateOf({kLow, kLow, kLow}), StateOf({kLow, 1e300, kLow}), k13BRen, kKpa, ',');
   EXPECT_EQ(tooLarge.standing, Standing::NotJudged);
   EXPECT_EQ(tooLarge.reasons,
-            std::vector<std::string>{"rear face 2: 6,89476E300 cannot be judged"});
+            std::vector<std::string>{"rear face 2: 6,89476E300 kPa cannot be judged"});
+  // Named as shown, in the results' unit, not in the limits' own.
+  const Verdict inPsi =
+      JudgeEngine(StateOf({1e30, kLow, kLow}), StateOf({kLow, kLow, kLow}), k13BRen, kPsi, ',');
+  EXPECT_EQ(inPsi.reasons, std::vector<std::string>{"front face 1: 1E30 PSI cannot be judged"});
 
   const Verdict user = JudgeEngine(StateOf({kLow, kLow, kLow}), StateOf({200, 200, 200}), k13BRen,
                                    kKpa, ',', UserLimits("600", "", kKpa, ','));
