@@ -497,6 +497,18 @@ async function checkTwoRotors(browser, url) {
     `the picture shows the six results and the minimum: ${JSON.stringify(both)}`);
   check((await page.textContent("#verdict-headline")) === "fail: rotors differ over the limit: overhaul",
     "the rotors' difference is judged");
+  // A mistyped reading far above the rest is drawn off the scale, the others and the minimum
+  // still readable.
+  await typeInto(page, "face1", "1e25");
+  const bars = await page.evaluate(() => ({
+    bars: [...document.querySelectorAll("#chart-picture rect")].map((bar) => ({
+      off: bar.classList.contains("off-scale"), height: Number(bar.getAttribute("height")) })),
+    minimum: Number(document.querySelector("#chart-picture .minimum")?.getAttribute("y1")),
+    axis: Number(document.querySelector("#chart-picture .axis").getAttribute("y1")),
+  }));
+  check(bars.bars[0].off && bars.bars.slice(1).every((bar) => !bar.off && bar.height > 40) && bars.axis - bars.minimum > 40,
+    `a result far above the rest is off the scale: ${JSON.stringify(bars)}`);
+  await typeInto(page, "face1", "130");
   await page.check("#rotors-one");
   check(await page.isHidden("#rear-face1") && await page.isHidden("#rear-results") && (await picture()).values.length === 3,
     "one rotor hides the rear rotor");

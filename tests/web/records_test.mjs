@@ -170,6 +170,12 @@ async function checkLasting(browser) {
   const next = await serveFolderAt(folder, server.url);
   await context.setOffline(false);
   await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
+  // It waits for the page's Reload: until then the open page keeps its own build's files.
+  const reload = page.getByRole("button", { name: "Reload" });
+  await reload.waitFor({ timeout: 10000 }).catch(() => {});
+  check(await page.textContent(screen.status) === "A new version of the page is ready. Reload"
+    && (await page.evaluate(() => caches.keys())).includes(oldCache), `the new build waits: ${await page.textContent(screen.status)}`);
+  await Promise.all([page.waitForEvent("load"), reload.click()]);
   for (let waited = 0; waited < 100; ++waited) {
     if (json(await page.evaluate(() => caches.keys())) === json([`${oldCache}-next`])) break;
     await page.waitForTimeout(100);
@@ -266,6 +272,14 @@ async function checkDeleteUndoCompare(browser, url) {
   await page.reload();
   await ready(page);
   check(json(await records(page)) === json([both[1]]), `the deletion stays: ${json(await records(page))}`);
+
+  // A test of one rotor against one of two: the front rotors, said so.
+  await openTest(page, POINT_FEET);
+  await save(page, { vehicle: "one rotor" });
+  await itemButton(page, 0, "Compare").click();
+  await itemButton(page, 1, "Compare").click();
+  const mixed = await page.textContent("#records .records-comparison");
+  check(mixed.includes("it is compared with the other's front rotor") && mixed.includes("Front"), `one rotor against two: ${mixed}`);
   await context.close();
 }
 

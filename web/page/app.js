@@ -510,7 +510,25 @@ function start() {
 // The service worker fetches every file of the page again to keep them: only once the page is
 // shown and working, so that it never competes with the first visit's own files and frames.
 function keepForOfflineUse() {
-  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").then(offerNewBuild, () => {});
+}
+
+// A new build of the page waits for the user, who may have a test on screen: a Reload button
+// lets it take over and reloads the page into it.
+function offerNewBuild(registration) {
+  const offer = () => {
+    const waiting = registration.waiting;
+    if (!waiting || !navigator.serviceWorker.controller) return;
+    const reload = document.createElement("button");
+    Object.assign(reload, { type: "button", className: "records-button", textContent: "Reload" });
+    reload.addEventListener("click", () => {
+      navigator.serviceWorker.addEventListener("controllerchange", () => location.reload(), { once: true });
+      waiting.postMessage("take over");
+    });
+    $("page-status").replaceChildren("A new version of the page is ready. ", reload);
+  };
+  offer();
+  registration.addEventListener("updatefound", () => registration.installing?.addEventListener("statechange", offer));
 }
 
 if (core) {

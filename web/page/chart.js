@@ -8,6 +8,9 @@ const HEIGHT = 150;
 const TOP = 16;
 const BASE = 124;
 const ROTOR_NAMES = ["Front", "Rear"];
+// A result this many times the larger of the middle result and the minimum (a mistyped
+// reading) would flatten every other bar: it is drawn off the scale instead.
+const OFF_SCALE_FACTOR = 4;
 
 function shape(name, attributes, text) {
   const element = document.createElementNS(SVG, name);
@@ -16,10 +19,18 @@ function shape(name, attributes, text) {
   return element;
 }
 
-// Where a text of the core puts a bar: its number, or none for a text too large to draw.
+// Where a text of the core puts a bar: its number, or none for a text too large to read as one.
 function position(text, separator) {
   const value = Number(text.trim().replace(separator, "."));
   return Number.isFinite(value) ? Math.max(value, 0) : null;
+}
+
+// The largest result the scale takes: nothing caps it when the middle result and the minimum
+// are nought.
+function scaleLimit(numbers, minimumValue) {
+  const sorted = numbers.filter((value) => value !== null).sort((a, b) => a - b);
+  const reference = Math.max(sorted[Math.floor(sorted.length / 2)] ?? 0, minimumValue);
+  return reference > 0 ? reference * OFF_SCALE_FACTOR : Infinity;
 }
 
 function label(x, y, text, className) {
@@ -31,9 +42,12 @@ function label(x, y, text, className) {
 
 export function drawChart(svg, caption, answer, unitLabel, separator) {
   const minimum = answer.verdict.minimum;
-  const values = answer.rotors.flatMap((rotor) => rotor.results.map((text) => position(text, separator)));
+  const minimumValue = minimum ? position(minimum, separator) ?? 0 : 0;
+  const numbers = answer.rotors.flatMap((rotor) => rotor.results.map((text) => position(text, separator)));
+  const limit = scaleLimit(numbers, minimumValue);
+  const values = numbers.map((value) => (value !== null && value > limit ? null : value));
   const drawn = values.filter((value) => value !== null);
-  const top = Math.max(...drawn, minimum ? position(minimum, separator) ?? 0 : 0, 1) * 1.12;
+  const top = Math.max(...drawn, minimumValue, 1) * 1.12;
   const scale = (value) => BASE - ((BASE - TOP) * Math.min(value, top)) / top;
   const groupWidth = WIDTH / answer.rotors.length;
   const parts = [shape("line", { x1: 0, x2: WIDTH, y1: BASE, y2: BASE, class: "axis" })];
@@ -50,7 +64,7 @@ export function drawChart(svg, caption, answer, unitLabel, separator) {
     if (answer.rotors.length === 2) parts.push(label(left + 78, HEIGHT - 2, ROTOR_NAMES[index], "rotor"));
   });
   if (minimum) {
-    const y = scale(position(minimum, separator) ?? 0);
+    const y = scale(minimumValue);
     parts.push(shape("line", { x1: 0, x2: WIDTH, y1: y, y2: y, class: "minimum" }));
   }
   svg.replaceChildren(...parts);

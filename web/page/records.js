@@ -46,8 +46,8 @@ function verdictOf(page, inputs) {
   }
 }
 
-function comparisonTable(difference) {
-  const rotorName = (at) => (difference.rotors.length === 2 ? ["Front", "Rear"][at] : "Rotor");
+function comparisonTable(difference, bothRotorsInOne) {
+  const rotorName = (at) => (difference.rotors.length === 2 || bothRotorsInOne ? ["Front", "Rear"][at] : "Rotor");
   return element("table", {},
     element("caption", { textContent: `Differences, newer minus older, in ${difference.unit}` }),
     element("thead", {}, element("tr", {},
@@ -83,15 +83,18 @@ export function mountRecords(container, page) {
       return;
     }
     const [newer, older] = chosen;
+    const rotorCounts = [older, newer].map((test) => test.inputs.rotors.length);
+    const oneAgainstTwo = rotorCounts[0] !== rotorCounts[1];
     let shown;
     try {
-      shown = comparisonTable(page.compare(older.inputs, newer.inputs));
+      shown = comparisonTable(page.compare(older.inputs, newer.inputs), oneAgainstTwo);
     } catch (error) {
       shown = element("p", { textContent: `These tests cannot be compared: ${error.message}` });
     }
     comparison.replaceChildren(
       element("h3", { textContent: "Comparison" }),
       element("p", { textContent: `Older: ${dateText(older.savedAt)}${older.vehicle ? `, ${older.vehicle}` : ""}. Newer: ${dateText(newer.savedAt)}${newer.vehicle ? `, ${newer.vehicle}` : ""}.` }),
+      oneAgainstTwo ? element("p", { textContent: "One of the tests has one rotor: it is compared with the other's front rotor." }) : null,
       shown);
     comparison.hidden = false;
   }
