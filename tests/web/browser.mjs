@@ -43,6 +43,14 @@ export async function openPage(browser, url, options = {}) {
   return { context, page };
 }
 
+// Types into a field, by its id, as a user does: all of it selected, then the keys.
+export async function typeInto(page, id, text) {
+  await page.focus(`#${id}`);
+  await page.keyboard.press("Control+A");
+  if (text === "") await page.keyboard.press("Backspace");
+  else await page.keyboard.type(text);
+}
+
 export function waitUntilReady(page) {
   return page.waitForFunction(() => document.getElementById("calculator")?.getAttribute("aria-busy") === "false");
 }

@@ -11,13 +11,12 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 import { launchChromium, serveFolder, waitUntilReady } from "./browser.mjs";
+import { MARK, PAINTED_MARK, firstResultTimes, median } from "./first_result.mjs";
 
 const [site, runsText] = process.argv.slice(2);
 const runs = Number(runsText ?? 15);
 const PAGE_FILES = ["index.html", "style.css", "records.css", "print.css", "app.js", "answer.js", "chart.js",
   "locale_separator.js", "records.js", "test_store.js", "transfer.js", "share.js", "elements.js", "orbelin.js", "orbelin.wasm"];
-const MARK = "orbelin-first-result";
-const PAINTED_MARK = "orbelin-first-result-painted";
 
 function weights() {
   const rows = PAGE_FILES.map((name) => {
@@ -30,17 +29,6 @@ function weights() {
   const total = { name: "total", raw: 0, gzip: 0, brotli: 0 };
   for (const row of rows) for (const key of ["raw", "gzip", "brotli"]) total[key] += row[key];
   return [...rows, total];
-}
-
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
-async function markTime(page, mark) {
-  await page.waitForFunction((name) => performance.getEntriesByName(name).length > 0, mark);
-  return page.evaluate((name) => performance.getEntriesByName(name)[0].startTime, mark);
-}
-
-async function firstResultTimes(page) {
-  return { shown: await markTime(page, MARK), painted: await markTime(page, PAINTED_MARK) };
 }
 
 // A first visit in a fresh profile, then a reload answered by the service worker.

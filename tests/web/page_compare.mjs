@@ -6,20 +6,17 @@
 //
 // Usage: node page_compare.mjs EARLIER_SITE_FOLDER LATER_SITE_FOLDER [RUNS]   (default 15 runs)
 import { launchChromium, serveFolder } from "./browser.mjs";
+import { firstResultTimes, median } from "./first_result.mjs";
 
 const [earlier, later, runsText] = process.argv.slice(2);
 const runs = Number(runsText ?? 15);
-const MOMENTS = { "in its fields": "orbelin-first-result", painted: "orbelin-first-result-painted" };
-
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const MOMENTS = { shown: "in its fields", painted: "painted" };
 
 async function coldVisit(browser, url) {
   const context = await browser.newContext({ viewport: { width: 360, height: 740 } });
   const page = await context.newPage();
   await page.goto(url);
-  await page.waitForFunction((mark) => performance.getEntriesByName(mark).length > 0, MOMENTS.painted);
-  const times = await page.evaluate((moments) => Object.fromEntries(Object.entries(moments).map(
-    ([moment, mark]) => [moment, performance.getEntriesByName(mark)[0].startTime])), MOMENTS);
+  const times = await firstResultTimes(page);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.close();
   return times;
@@ -40,7 +37,7 @@ try {
 
 console.log(`First result on a first visit, from navigation, median of ${runs} alternated visits:`);
 console.log(`${"".padEnd(16)}${"earlier".padStart(10)}${"later".padStart(10)}`);
-for (const moment of Object.keys(MOMENTS)) {
+for (const [moment, name] of Object.entries(MOMENTS)) {
   const [before, after] = times.map((build) => median(build.map((visit) => visit[moment])));
-  console.log(`${moment.padEnd(16)}${before.toFixed(1).padStart(8)} ms${after.toFixed(1).padStart(8)} ms   ${(after / before).toFixed(2)} x`);
+  console.log(`${name.padEnd(16)}${before.toFixed(1).padStart(8)} ms${after.toFixed(1).padStart(8)} ms   ${(after / before).toFixed(2)} x`);
 }

@@ -10,7 +10,7 @@ import { execFileSync } from "node:child_process";
 import { mkdirSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
-import { launchChromium, openPage, serveFolder, waitUntilReady } from "./browser.mjs";
+import { launchChromium, openPage, serveFolder, typeInto, waitUntilReady } from "./browser.mjs";
 
 const [site, expectationsProgram, output] = process.argv.slice(2);
 const RANDOM_CASES_PER_SESSION = 150;
@@ -159,13 +159,6 @@ function caseLine(c) {
 function expectedLines(cases) {
   const answer = execFileSync(expectationsProgram, { input: cases.map(caseLine).join("\n") + "\n" });
   return answer.toString("utf8").split("\n").slice(0, cases.length);
-}
-
-async function typeInto(page, id, text) {
-  await page.focus(`#${id}`);
-  await page.keyboard.press("Control+A");
-  if (text === "") await page.keyboard.press("Backspace");
-  else await page.keyboard.type(text);
 }
 
 async function enterCase(page, c) {

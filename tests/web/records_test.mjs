@@ -13,7 +13,7 @@ import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } f
 import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
-import { launchChromium, serveFolder, waitUntilReady } from "./browser.mjs";
+import { launchChromium, serveFolder, typeInto, waitUntilReady } from "./browser.mjs";
 
 const [site, cli, output] = process.argv.slice(2);
 const failures = [];
@@ -120,13 +120,6 @@ async function save(page, { vehicle = "", odometer = "", temperature = "", notes
     || /could not|cannot/.test(document.querySelector("#records .records-status").textContent), count);
 }
 
-// Types into a field as a user does: all of it selected, then the keys.
-async function typeInto(page, selector, text) {
-  await page.focus(selector);
-  await page.keyboard.press("Control+A");
-  await page.keyboard.type(text);
-}
-
 async function untilControlled(page) {
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
@@ -226,7 +219,7 @@ async function checkDeleteUndoCompare(browser, url) {
   await itemButton(page, 1, "Open").click();
   const firstSaved = await page.locator("#records .records-item time").nth(1).textContent();
   check(await printHeading() === `first · tested ${firstSaved}`, `the opened test heads the print: ${await printHeading()}`);
-  await typeInto(page, "#face1", "119");
+  await typeInto(page, "face1", "119");
   check((await printHeading()).startsWith("in the form · tested "), `a changed test is not the saved one: ${await printHeading()}`);
 
   await itemButton(page, 1, "Compare").click();
@@ -334,7 +327,7 @@ async function checkAltitudeAsCalculated(browser, url) {
   // Feet typed with a decimal comma do not read once the separator is the point: the results
   // are then stale, as a saved test of them would not calculate.
   await page.selectOption("#altitude-unit", "feet");
-  await typeInto(page, "#feet", "3939,5");
+  await typeInto(page, "feet", "3939,5");
   check((await screen.shown(page)).rotors.every((rotor) => rotor.current), "feet with a decimal comma calculate");
   await page.check("#separator-point");
   check((await screen.shown(page)).rotors.every((rotor) => !rotor.current) && await page.textContent("#feet-message") !== "",

@@ -46,8 +46,9 @@ function verdictOf(page, inputs) {
   }
 }
 
-function comparisonTable(difference, bothRotorsInOne) {
-  const rotorName = (at) => (difference.rotors.length === 2 || bothRotorsInOne ? ["Front", "Rear"][at] : "Rotor");
+// The rows are named Front and Rear when either test has both rotors.
+function comparisonTable(difference, frontAndRear) {
+  const rotorName = (at) => (frontAndRear ? ["Front", "Rear"][at] : "Rotor");
   return element("table", {},
     element("caption", { textContent: `Differences, newer minus older, in ${difference.unit}` }),
     element("thead", {}, element("tr", {},
@@ -83,11 +84,11 @@ export function mountRecords(container, page) {
       return;
     }
     const [newer, older] = chosen;
-    const rotorCounts = [older, newer].map((test) => test.inputs.rotors.length);
-    const oneAgainstTwo = rotorCounts[0] !== rotorCounts[1];
+    const [olderRotors, newerRotors] = [older, newer].map((test) => test.inputs.rotors.length);
+    const oneAgainstTwo = olderRotors !== newerRotors;
     let shown;
     try {
-      shown = comparisonTable(page.compare(older.inputs, newer.inputs), oneAgainstTwo);
+      shown = comparisonTable(page.compare(older.inputs, newer.inputs), Math.max(olderRotors, newerRotors) === 2);
     } catch (error) {
       shown = element("p", { textContent: `These tests cannot be compared: ${error.message}` });
     }
