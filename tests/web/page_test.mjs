@@ -483,11 +483,13 @@ async function checkTwoRotors(browser, url) {
   const picture = () => page.evaluate(() => ({
     values: [...document.querySelectorAll("#chart-picture text.value")].map((text) => text.textContent),
     minimum: document.querySelectorAll("#chart-picture .minimum").length,
+    // Drawn after the line, a label is never crossed by it.
+    labelsOverLine: [...document.querySelectorAll("#chart-picture .minimum ~ text.value")].length,
     results: [...document.querySelectorAll(".results output")].filter((o) => o.offsetParent).map((o) => o.value),
   }));
   const both = await picture();
-  check(both.values.length === 6 && JSON.stringify(both.values) === JSON.stringify(both.results) && both.minimum === 1,
-    `the picture shows the six results and the minimum: ${JSON.stringify(both)}`);
+  check(both.values.length === 6 && JSON.stringify(both.values) === JSON.stringify(both.results) && both.minimum === 1
+    && both.labelsOverLine === 6, `the picture shows the six results and the minimum, below their labels: ${JSON.stringify(both)}`);
   check((await page.textContent("#verdict-headline")) === "fail: rotors differ over the limit: overhaul",
     "the rotors' difference is judged");
   // A mistyped reading far above the rest is drawn off the scale, the others and the minimum

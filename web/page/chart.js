@@ -50,24 +50,26 @@ export function drawChart(svg, caption, answer, unitLabel, separator) {
   const top = Math.max(...drawn, minimumValue, 1) * 1.12;
   const scale = (value) => BASE - ((BASE - TOP) * Math.min(value, top)) / top;
   const groupWidth = WIDTH / answer.rotors.length;
-  const parts = [shape("line", { x1: 0, x2: WIDTH, y1: BASE, y2: BASE, class: "axis" })];
+  const bars = [shape("line", { x1: 0, x2: WIDTH, y1: BASE, y2: BASE, class: "axis" })];
+  const labels = [];
   answer.rotors.forEach((rotor, index) => {
     const left = index * groupWidth + groupWidth / 2 - 78;
     rotor.results.forEach((text, face) => {
       const x = left + face * 54;
       const value = values[index * 3 + face];
       const y = value === null ? TOP : scale(value);
-      parts.push(shape("rect", { x, y, width: 48, height: BASE - y, class: value === null ? "bar off-scale" : "bar" }));
-      parts.push(label(x + 24, Math.max(y - 3, 10), text, "value"));
-      parts.push(label(x + 24, BASE + 11, String(face + 1), "face"));
+      bars.push(shape("rect", { x, y, width: 48, height: BASE - y, class: value === null ? "bar off-scale" : "bar" }));
+      labels.push(label(x + 24, Math.max(y - 3, 10), text, "value"));
+      labels.push(label(x + 24, BASE + 11, String(face + 1), "face"));
     });
-    if (answer.rotors.length === 2) parts.push(label(left + 78, HEIGHT - 2, ROTOR_NAMES[index], "rotor"));
+    if (answer.rotors.length === 2) labels.push(label(left + 78, HEIGHT - 2, ROTOR_NAMES[index], "rotor"));
   });
+  // The minimum's line crosses the bars but passes behind their labels.
   if (minimum) {
     const y = scale(minimumValue);
-    parts.push(shape("line", { x1: 0, x2: WIDTH, y1: y, y2: y, class: "minimum" }));
+    bars.push(shape("line", { x1: 0, x2: WIDTH, y1: y, y2: y, class: "minimum" }));
   }
-  svg.replaceChildren(...parts);
+  svg.replaceChildren(...bars, ...labels);
   caption.textContent = minimum
     ? `Corrected results in ${unitLabel}; the dashed line is the minimum, ${minimum} ${unitLabel}.`
     : `Corrected results in ${unitLabel}; no published minimum to draw.`;
