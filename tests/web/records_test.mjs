@@ -168,7 +168,17 @@ async function checkLasting(browser) {
   await reload.waitFor({ timeout: 10000 }).catch(() => {});
   check(await page.textContent(screen.status) === "A new version of the page is ready. Reload"
     && (await page.evaluate(() => caches.keys())).includes(oldCache), `the new build waits: ${await page.textContent(screen.status)}`);
+  // What is on screen and not saved goes through that reload.
+  await typeInto(page, "rear-face3", "99");
+  await page.fill('#records [name="vehicle"]', "RX-8, red");
+  await page.fill('#records [name="notes"]', "plugs not changed yet");
+  const beforeReload = await screen.shown(page);
   await Promise.all([page.waitForEvent("load"), reload.click()]);
+  await ready(page);
+  check(json(await screen.shown(page)) === json(beforeReload)
+    && await page.inputValue('#records [name="notes"]') === "plugs not changed yet"
+    && await page.inputValue('#records [name="vehicle"]') === "RX-8, red",
+    `the test on screen and the details not saved are kept through the reload: ${json(await screen.shown(page))}`);
   for (let waited = 0; waited < 100; ++waited) {
     if (json(await page.evaluate(() => caches.keys())) === json([`${oldCache}-next`])) break;
     await page.waitForTimeout(100);

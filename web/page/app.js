@@ -31,6 +31,8 @@ const STALE_NOTE = "Not current: the results of the last inputs that could be ca
 const SEPARATOR_KEY = "orbelin.separator";
 const ROTOR_COUNT_KEY = "orbelin.rotors";
 const LOCALE_SEPARATOR_KEY = "orbelin.localeSeparator";
+// The test on screen and the save form's details, carried through the reload into a new build.
+const CARRIED_KEY = "orbelin.carried";
 // The verdict's standing as the core names it, shown by a sign beside its words as well as by
 // its colour.
 const STANDING_SIGN = { pass: "✓", fail: "✗", "not judged": "?", "no published limit": "" };
@@ -64,6 +66,9 @@ let startUp = { meters: "", rpm: "" };
 let altitudeSource = "meters";
 // The saved test on screen, as it was opened, until an input changes.
 let openedRecord = null;
+// Once saving and sharing are mounted: the save form's details, and the link to a test.
+let saveDetails = null;
+let shareLink = null;
 const core = await startCore().catch(() => null);
 const call = (name, types, args) => core.ccall(name, "string", types, args);
 
@@ -468,7 +473,34 @@ async function mountSavingAndSharing() {
   // A link followed in the open page changes only its fragment.
   addEventListener("hashchange", () => openLinkedTest(share));
   share.mountShare($("share"), page);
-  records.mountRecords($("records"), page);
+  saveDetails = records.mountRecords($("records"), page);
+  shareLink = share.shareLink;
+  reopenCarried();
+}
+
+// Before the page reloads into a new build: the session keeps what is on screen or, where the
+// browser refuses that, the address does, as a link to the test.
+function carryThroughReload() {
+  const carried = JSON.stringify({ test: currentTest(), details: saveDetails?.read() ?? null });
+  const kept = remembered(() => {
+    sessionStorage.setItem(CARRIED_KEY, carried);
+    return true;
+  });
+  if (kept) return;
+  if (shareLink) history.replaceState(null, "", shareLink(currentTest()));
+}
+
+function reopenCarried() {
+  const carried = remembered(() => sessionStorage.getItem(CARRIED_KEY));
+  if (carried === null) return;
+  remembered(() => sessionStorage.removeItem(CARRIED_KEY));
+  try {
+    const { test, details } = JSON.parse(carried);
+    openTest(test);
+    if (details) saveDetails.fill(details);
+  } catch (error) {
+    say(`The test on screen before the reload cannot be put back: ${error.message}`);
+  }
 }
 
 function start() {
@@ -522,6 +554,7 @@ function offerNewBuild(registration) {
     const reload = document.createElement("button");
     Object.assign(reload, { type: "button", className: "records-button", textContent: "Reload" });
     reload.addEventListener("click", () => {
+      carryThroughReload();
       navigator.serviceWorker.addEventListener("controllerchange", () => location.reload(), { once: true });
       waiting.postMessage("take over");
     });

@@ -219,4 +219,11 @@ export function mountRecords(container, page) {
   openStore(() => status.show("The saved tests wait for another tab of this page, of an older version, to close."))
     .catch(() => {});
   refresh();
+  // The details typed and not saved yet, kept through a reload of the page.
+  return {
+    read: () => Object.fromEntries(Object.entries(controls).map(([name, control]) => [name, control.value])),
+    fill: (details) => {
+      for (const [name, control] of Object.entries(controls)) control.value = String(details[name] ?? "");
+    },
+  };
 }
