@@ -193,6 +193,36 @@ async function checkLasting(browser) {
   rmSync(folder, { recursive: true, force: true });
 }
 
+// A tab the browser discarded while hidden (a phone freeing memory for another app) comes back
+// with the test on screen and the details typed; an ordinary reload starts afresh.
+async function checkDiscardedTab(browser, url) {
+  const context = await browser.newContext({ locale: "it-IT", viewport: { width: 360, height: 740 } });
+  const page = await openPage(context, url);
+  const startUp = await screen.shown(page);
+  const notes = '#records [name="notes"]';
+  const typeAndHide = async () => {
+    await typeInto(page, "face2", "101,5");
+    await page.fill(notes, "before the photo");
+    await page.evaluate(() => {
+      Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    });
+  };
+  await typeAndHide();
+  const typed = await screen.shown(page);
+  await page.reload();
+  await ready(page);
+  check(json(await screen.shown(page)) === json(startUp) && await page.inputValue(notes) === "",
+    `an ordinary reload starts afresh: ${json(await screen.shown(page))}`);
+  await typeAndHide();
+  await context.addInitScript(() => Object.defineProperty(Document.prototype, "wasDiscarded", { get: () => true }));
+  await page.reload();
+  await ready(page);
+  check(json(await screen.shown(page)) === json(typed) && await page.inputValue(notes) === "before the photo",
+    `a discarded tab comes back as it was: ${json(await screen.shown(page))}`);
+  await context.close();
+}
+
 // The same port again, for the next build at the same address (IndexedDB is kept per origin).
 async function serveFolderAt(folder, url) {
   const { spawn } = await import("node:child_process");
@@ -716,6 +746,7 @@ const server = await serveFolder(site);
 try {
   checkWorkerLeavesTests();
   await timed("lasting", () => checkLasting(browser));
+  await timed("discarded tab", () => checkDiscardedTab(browser, server.url));
   await timed("delete, undo, compare", () => checkDeleteUndoCompare(browser, server.url));
   await timed("storage failures", () => checkStorageFailures(browser, server.url));
   await timed("altitude as calculated", () => checkAltitudeAsCalculated(browser, server.url));

@@ -31,7 +31,8 @@ const STALE_NOTE = "Not current: the results of the last inputs that could be ca
 const SEPARATOR_KEY = "orbelin.separator";
 const ROTOR_COUNT_KEY = "orbelin.rotors";
 const LOCALE_SEPARATOR_KEY = "orbelin.localeSeparator";
-// The test on screen and the save form's details, carried through the reload into a new build.
+// The test on screen and the save form's details, kept for this tab when the page is hidden or
+// reloads into a new build.
 const CARRIED_KEY = "orbelin.carried";
 // The verdict's standing as the core names it, shown by a sign beside its words as well as by
 // its colour.
@@ -69,6 +70,8 @@ let openedRecord = null;
 // Once saving and sharing are mounted: the save form's details, and the link to a test.
 let saveDetails = null;
 let shareLink = null;
+// The Reload into a new build was asked for: what is on screen comes back after it.
+let reloadingIntoNewBuild = false;
 const core = await startCore().catch(() => null);
 const call = (name, types, args) => core.ccall(name, "string", types, args);
 
@@ -476,26 +479,33 @@ async function mountSavingAndSharing() {
   saveDetails = records.mountRecords($("records"), page);
   shareLink = share.shareLink;
   reopenCarried();
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "hidden") keepScreen();
+  });
 }
 
-// Before the page reloads into a new build: the session keeps what is on screen or, where the
-// browser refuses that, the address does, as a link to the test.
-function carryThroughReload() {
-  const carried = JSON.stringify({ test: currentTest(), details: saveDetails?.read() ?? null });
+// The session keeps what is on screen; for the Reload into a new build, where the browser
+// refuses the page its storage, the address keeps the test as a link instead.
+function keepScreen() {
+  const carried = JSON.stringify({ test: currentTest(), details: saveDetails?.read() ?? null,
+    newBuild: reloadingIntoNewBuild });
   const kept = remembered(() => {
     sessionStorage.setItem(CARRIED_KEY, carried);
     return true;
   });
-  if (kept) return;
-  if (shareLink) history.replaceState(null, "", shareLink(currentTest()));
+  if (!kept && reloadingIntoNewBuild && shareLink) history.replaceState(null, "", shareLink(currentTest()));
 }
 
+// What was on screen comes back after the Reload into a new build, and when the browser had
+// discarded the hidden page to free its memory (as phones do with a tab left for another app).
+// Any other reload starts afresh, as the window does.
 function reopenCarried() {
   const carried = remembered(() => sessionStorage.getItem(CARRIED_KEY));
   if (carried === null) return;
   remembered(() => sessionStorage.removeItem(CARRIED_KEY));
   try {
-    const { test, details } = JSON.parse(carried);
+    const { test, details, newBuild } = JSON.parse(carried);
+    if (!newBuild && !document.wasDiscarded) return;
     openTest(test);
     if (details) saveDetails.fill(details);
   } catch (error) {
@@ -554,7 +564,8 @@ function offerNewBuild(registration) {
     const reload = document.createElement("button");
     Object.assign(reload, { type: "button", className: "records-button", textContent: "Reload" });
     reload.addEventListener("click", () => {
-      carryThroughReload();
+      reloadingIntoNewBuild = true;
+      keepScreen();
       navigator.serviceWorker.addEventListener("controllerchange", () => location.reload(), { once: true });
       waiting.postMessage("take over");
     });
