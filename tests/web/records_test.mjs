@@ -272,7 +272,8 @@ async function checkDeleteUndoCompare(browser, url) {
   });
   check(!comparison.hidden && comparison.caption?.includes("kPa"), `the comparison names its unit: ${json(comparison)}`);
   const dates = await page.$$eval("#records .records-item time", (times) => times.map((time) => time.textContent));
-  check(dates.every((date) => comparison.text.includes(date)), `the comparison shows both dates: ${comparison.text}`);
+  check(dates.every((date) => comparison.text.includes(date)) && !/null|undefined|rotor:/.test(comparison.text),
+    `the comparison shows both dates, and no note on rotors when both tests have two: ${comparison.text}`);
   // newer − older, face by face, as the page shows both.
   const number = (text) => Number(text.replace(",", "."));
   const expected = newer.rotors.map((rotor, at) => rotor.results.map((text, face) => number(text) - number(older.rotors[at].results[face])));

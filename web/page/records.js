@@ -92,11 +92,11 @@ export function mountRecords(container, page) {
     } catch (error) {
       shown = element("p", { textContent: `These tests cannot be compared: ${error.message}` });
     }
+    const note = oneAgainstTwo ? [element("p", { textContent: "One of the tests has one rotor: it is compared with the other's front rotor." })] : [];
     comparison.replaceChildren(
       element("h3", { textContent: "Comparison" }),
       element("p", { textContent: `Older: ${dateText(older.savedAt)}${older.vehicle ? `, ${older.vehicle}` : ""}. Newer: ${dateText(newer.savedAt)}${newer.vehicle ? `, ${newer.vehicle}` : ""}.` }),
-      oneAgainstTwo ? element("p", { textContent: "One of the tests has one rotor: it is compared with the other's front rotor." }) : null,
-      shown);
+      ...note, shown);
     comparison.hidden = false;
   }
 
