@@ -625,8 +625,10 @@ async function checkShare(browser, url) {
     const page = await openPage(context, url);
     await openTest(page, FRONT_REAR);
     await page.click("#share button");
-    await page.waitForFunction((selector) => document.querySelector(selector).textContent !== "", screen.status);
-    check(await said(page) === sharing.said, `${sharing.name}: ${await said(page)}`);
+    // Said beside the button, not at the top of the page, out of sight.
+    const besideButton = () => page.textContent("#share .share-status");
+    await page.waitForFunction(() => document.querySelector("#share .share-status").textContent !== "");
+    check(await besideButton() === sharing.said, `${sharing.name}: ${await besideButton()}`);
     const link = await linkTo(page, FRONT_REAR);
     if (sharing.name === "a share sheet") {
       const data = await page.evaluate(() => window.sharedData);

@@ -3,7 +3,7 @@
 // core's plain-text report. The fragment starts with its format's version, t=1; the rest are
 // URLSearchParams: sep, engine, unit, altunit, alt, a1 a2 a3 arpm (the front rotor, or the only
 // one), b1 b2 b3 brpm (the rear rotor), min and spread (the user's limits, when given).
-import { element } from "./elements.js";
+import { element, statusLine } from "./elements.js";
 
 const VERSION = "1";
 const ROTOR_KEYS = ["a", "b"];
@@ -71,8 +71,10 @@ export function mountShare(container, page) {
   const link = element("input", { className: "share-link", readOnly: true, "aria-label": "Link to this test" });
   const fallback = element("p", { className: "share-fallback", hidden: true },
     element("span", { textContent: "Copy the link yourself: " }), link);
+  // What became of the test is said beside the button, where the eyes are.
+  const status = statusLine("share-status");
   container.classList.add("share");
-  container.replaceChildren(button, fallback);
+  container.replaceChildren(button, status.line, fallback);
 
   button.addEventListener("click", async () => {
     const inputs = page.currentTest();
@@ -83,22 +85,22 @@ export function mountShare(container, page) {
     if (navigator.share && navigator.canShare?.(shared)) {
       try {
         await navigator.share(shared);
-        page.say("Shared the test.");
+        status.show("Shared the test.");
         return;
       } catch (error) {
         if (error?.name === "AbortError") {
-          page.say("The test was not shared.");
+          status.show("The test was not shared.");
           return;
         }
       }
     }
     try {
       await copy(`${text.trimEnd()}\n\n${url}\n`);
-      page.say("Copied the link to this test and its report to the clipboard.");
+      status.show("Copied the link to this test and its report to the clipboard.");
     } catch (error) {
       link.value = url;
       fallback.hidden = false;
-      page.say(`The browser refused the clipboard (${error.message}); the link is below to copy yourself.`);
+      status.show(`The browser refused the clipboard (${error.message}); the link is below to copy yourself.`);
     }
   });
 }
