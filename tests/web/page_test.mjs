@@ -566,13 +566,16 @@ async function checkPrint(browser, url) {
   await showVerdict(page, ["130", "131", "132"], "", ["120", "121", "119"]);
   const results = await page.evaluate(() => [...document.querySelectorAll(".results output")].map((o) => o.value));
   const headline = await page.textContent("#verdict-headline");
+  // The longest vehicle and odometer the save form takes head the page, still one page.
+  await page.fill('#records [name="vehicle"]', "Mk2 coupe, ".repeat(18).padEnd(200, "x"));
+  await page.fill('#records [name="odometer"]', "123 456 km, cluster replaced at 80 000");
   for (const format of ["A4", "Letter"]) {
     const file = path.join(output, `printed-${format}.pdf`);
     await page.pdf({ path: file, format });
     const pages = execFileSync("pdfinfo", [file]).toString().match(/Pages:\s+(\d+)/)[1];
     const text = execFileSync("pdftotext", ["-layout", file, "-"]).toString();
     check(pages === "1", `${format}: the printed test is one page, not ${pages}`);
-    for (const expected of ["130", "120", ...results, "PSI", headline, "Limits:", "13B Ren 04-on"]) {
+    for (const expected of ["130", "120", ...results, "PSI", headline, "Limits:", "13B Ren 04-on", "cluster replaced"]) {
       check(text.includes(expected), `${format}: the printed page holds ${expected}`);
     }
     check(!text.includes("Save test") && !text.includes("Share"), `${format}: no controls are printed`);

@@ -243,7 +243,7 @@ async function checkDeleteUndoCompare(browser, url) {
   const page = await openPage(context, url);
   await openTest(page, FRONT_REAR);
   const older = await screen.shown(page);
-  await save(page, { vehicle: "first" });
+  await save(page, { vehicle: "first", odometer: "81 000 km" });
   await openTest(page, LATER);
   const newer = await screen.shown(page);
   await save(page, { vehicle: "second" });
@@ -258,7 +258,7 @@ async function checkDeleteUndoCompare(browser, url) {
   await page.fill("#records [name=vehicle]", "in the form");
   await itemButton(page, 1, "Open").click();
   const firstSaved = await page.locator("#records .records-item time").nth(1).textContent();
-  check(await printHeading() === `first · tested ${firstSaved}`, `the opened test heads the print: ${await printHeading()}`);
+  check(await printHeading() === `first · 81 000 km · tested ${firstSaved}`, `the opened test heads the print: ${await printHeading()}`);
   await typeInto(page, "face1", "119");
   check((await printHeading()).startsWith("in the form · tested "), `a changed test is not the saved one: ${await printHeading()}`);
 

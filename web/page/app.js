@@ -441,14 +441,15 @@ const page = {
   say,
 };
 
-// The printed page heads a saved test, opened and not changed since, with its vehicle and the
-// time it was saved; any other test with the time of printing and the save form's vehicle.
+// The printed page heads a saved test, opened and not changed since, with its vehicle, odometer
+// and the time it was saved; any other test with the time of printing and the save form's.
 function headPrintedPage() {
-  const vehicle = openedRecord ? (openedRecord.vehicle ?? "").trim()
-    : document.querySelector('#records [name="vehicle"]')?.value.trim() ?? "";
+  const detail = (name) => (openedRecord ? openedRecord[name] ?? ""
+    : document.querySelector(`#records [name="${name}"]`)?.value ?? "").trim();
+  const named = [detail("vehicle"), detail("odometer")].filter((text) => text !== "");
   const when = new Date(openedRecord?.savedAt ?? Date.now())
     .toLocaleString(undefined, { dateStyle: "medium", timeStyle: "short" });
-  $("print-heading").textContent = vehicle ? `${vehicle} · tested ${when}` : `Tested ${when}`;
+  $("print-heading").textContent = named.length > 0 ? `${named.join(" · ")} · tested ${when}` : `Tested ${when}`;
 }
 
 // A link's test replaces the start-up texts; a broken link leaves them, with a message.
