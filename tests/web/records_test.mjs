@@ -572,6 +572,8 @@ async function checkDamagedImports(page, text, list) {
     { name: "bad-date.csv", bytes: text.replace(/(\r\n2,,)[^,]*/, "$1yesterday"),
       said: "Line 4: the date 'yesterday' is not a date and time as this page writes them (2025-06-01T14:30:00.000Z)." },
     { name: "empty.csv", bytes: "", said: "The file is empty." },
+    { name: "long-vehicle.csv", bytes: text.replace("RX-8", `RX-8 ${"x".repeat(200)}`),
+      said: "Line 2: the vehicle cell is longer than 200 characters." },
     { name: "line-break-in-a-reading.csv", bytes: text.replace(",118,", ',"11\n8",'),
       said: "Line 2: the reading1 cell holds a line break; a number is one line." },
   ];

@@ -3,7 +3,7 @@
 // with their verdicts, and per test Open, Delete (with Undo for a while) and Compare with a
 // second one. Every figure shown comes from the page's core (page.evaluate, page.compare); a
 // storage failure is said in the section's status line and leaves the test on screen.
-import { allTests, deleteTest, openStore, putTest } from "./test_store.js";
+import { DETAIL_LENGTHS, allTests, deleteTest, openStore, putTest } from "./test_store.js";
 import { mountTransfer } from "./transfer.js";
 import { element, statusLine } from "./elements.js";
 
@@ -18,11 +18,11 @@ function field(label, control) {
 
 function saveForm() {
   const controls = {
-    vehicle: element("input", { name: "vehicle", maxLength: 200, autocomplete: "off" }),
-    odometer: element("input", { name: "odometer", maxLength: 40, autocomplete: "off" }),
+    vehicle: element("input", { name: "vehicle", maxLength: DETAIL_LENGTHS.vehicle, autocomplete: "off" }),
+    odometer: element("input", { name: "odometer", maxLength: DETAIL_LENGTHS.odometer, autocomplete: "off" }),
     temperature: element("select", { name: "temperature" },
       ...TEMPERATURES.map(([value, text]) => new Option(text, value))),
-    notes: element("textarea", { name: "notes", rows: 2, maxLength: 2000 }),
+    notes: element("textarea", { name: "notes", rows: 2, maxLength: DETAIL_LENGTHS.notes }),
   };
   const form = element("form", { className: "records-save", "aria-labelledby": "records-save-title" },
     element("h3", { id: "records-save-title", textContent: "Save the test on screen" }),

@@ -11,6 +11,9 @@ const STORE = "tests";
 // next and never drops a store, so that the tests saved under an older page are kept.
 const VERSION = 1;
 
+// The longest details a saved test holds, as the save form takes them.
+export const DETAIL_LENGTHS = { vehicle: 200, odometer: 40, notes: 2000 };
+
 export class StoreError extends Error {}
 
 function refusal(error, fallback) {

@@ -7,7 +7,7 @@
 // export, and a test typed with the other one has its ',' and '.' swapped, which keeps its
 // meaning. Reading a file checks all of it before anything is kept: the first fault refuses the
 // whole file with its line number.
-import { addTests, allTests } from "./test_store.js";
+import { DETAIL_LENGTHS, addTests, allTests } from "./test_store.js";
 import { element } from "./elements.js";
 
 const DELIMITER = ",";
@@ -200,8 +200,10 @@ function cellsOf(row, columns, width, page) {
     throw new ImportError(`Line ${row.line}: the row has ${row.fields.length} fields, the header ${width}${row.fields.length < width ? "; the file looks cut short" : ""}.`);
   }
   const cells = Object.fromEntries(COLUMNS.map((name) => [name, name in columns ? row.fields[columns[name]] : ""]));
-  const long = COLUMNS.find((name) => cells[name].length > LONGEST_TEXT);
-  if (long) throw new ImportError(`Line ${row.line}: the ${long} cell is longer than ${LONGEST_TEXT} characters.`);
+  // A detail no longer than the save form takes: the list and the printed page are made for it.
+  const longest = (name) => DETAIL_LENGTHS[name] ?? LONGEST_TEXT;
+  const long = COLUMNS.find((name) => cells[name].length > longest(name));
+  if (long) throw new ImportError(`Line ${row.line}: the ${long} cell is longer than ${longest(long)} characters.`);
   const broken = NUMBER_CELLS.find((name) => /[\r\n]/.test(cells[name]));
   if (broken) throw new ImportError(`Line ${row.line}: the ${broken} cell holds a line break; a number is one line.`);
   if (!/^\d{4}-\d\d-\d\dT/.test(cells.date) || Number.isNaN(Date.parse(cells.date))) {
