@@ -13,9 +13,7 @@ namespace orbelin::core {
 
 namespace {
 
-RotorJudgement::Figures FiguresIn(const TCompensationState& state, int unit, char separator,
-                                  std::array<std::string, 3>& texts) {
-  texts = *ResultTextsIn(state, unit, separator);
+RotorJudgement::Figures FiguresOf(const std::array<std::string, 3>& texts, char separator) {
   RotorJudgement::Figures figures;
   for (std::size_t face = 0; face < texts.size(); ++face) {
     figures[face] = HundredthsOf(texts[face], separator);
@@ -44,9 +42,9 @@ RotorJudgement::RotorJudgement(const TCompensationState& state, const Limits& li
       chosenUnit_(ShownUnit(chosenUnit)),
       separator_(separator),
       prefix_(std::move(prefix)) {
-  std::array<std::string, 3> judgedTexts;
-  judged_ = FiguresIn(state, limits.unit, separator, judgedTexts);
-  shown_ = FiguresIn(state, chosenUnit_, separator, shownTexts_);
+  shownTexts_ = *ResultTextsIn(state, chosenUnit_, separator);
+  judged_ = FiguresOf(*ResultTextsIn(state, limits.unit, separator), separator);
+  shown_ = FiguresOf(shownTexts_, separator);
 }
 
 // A face whose result has no two decimals in the limits' unit cannot be judged; it is named with
