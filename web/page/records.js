@@ -185,13 +185,14 @@ export function mountRecords(container, page) {
 
   async function restore(test) {
     clearTimeout(undoTimer);
+    let said = `Restored the test of ${dateText(test.savedAt)}.`;
     try {
       await putTest(test);
-      status.show(`Restored the test of ${dateText(test.savedAt)}.`);
     } catch (error) {
-      status.show(`The test of ${dateText(test.savedAt)} could not be restored: the browser refused to store it (${error.message}).`);
+      said = `The test of ${dateText(test.savedAt)} could not be restored: the browser refused to store it (${error.message}).`;
     }
     await refresh();
+    status.show(said);
     // The focus was on Undo, which is gone: it goes to the test restored, or else the list.
     const restored = list.children[tests.findIndex((saved) => saved.id === test.id)];
     (restored?.querySelector("button") ?? form.querySelector("button"))?.focus();
@@ -211,8 +212,8 @@ export function mountRecords(container, page) {
     }
     controls.notes.value = "";
     controls.temperature.value = "";
-    status.show(`Saved the test of ${dateText(test.savedAt)}.`);
     await refresh();
+    status.show(`Saved the test of ${dateText(test.savedAt)}.`);
   });
 
   mountTransfer(transfer, page, { say: (text) => status.show(text), changed: refresh });

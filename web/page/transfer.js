@@ -353,8 +353,9 @@ export function mountTransfer(container, page, report) {
     try {
       const { added, known } = await importTests(new Uint8Array(await file.arrayBuffer()), page);
       const already = known > 0 ? `; ${plural(known)} already saved` : "";
-      report.say(`Imported ${plural(added)} from ${file.name}${already}.`);
+      // The list is drawn again before the import is said, so that what is said is on screen.
       if (added > 0) await report.changed();
+      report.say(`Imported ${plural(added)} from ${file.name}${already}.`);
     } catch (error) {
       if (error instanceof ImportError) {
         report.say(`${file.name} could not be imported: ${error.message} Nothing was changed.`);
