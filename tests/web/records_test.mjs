@@ -165,7 +165,8 @@ async function checkLasting(browser) {
   await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
   // It waits for the page's Reload: until then the open page keeps its own build's files.
   const reload = page.getByRole("button", { name: "Reload" });
-  await reload.waitFor({ timeout: 10000 }).catch(() => {});
+  // The new worker fetches every file again before it is installed: slow on a busy machine.
+  await reload.waitFor({ timeout: 30000 }).catch(() => {});
   check(await page.textContent(screen.status) === "A new version of the page is ready. Reload"
     && (await page.evaluate(() => caches.keys())).includes(oldCache), `the new build waits: ${await page.textContent(screen.status)}`);
   // What is on screen and not saved goes through that reload.
@@ -524,7 +525,7 @@ async function checkOtherFiles(browser, url, companionAnswer, list) {
     + "7;;2025-06-01T14:30:00.000Z; 12a 83-85 ;88,25;84;1,250;250;300;m;psi\n";
   check(/^Imported 1 test from /.test(await importFile(page, "typed.csv", typed)), `a typed file imports: ${await status(page)}`);
   await page.locator("#records .records-item", { has: page.locator('time[datetime="2025-06-01T14:30:00.000Z"]') })
-    .getByRole("button", { name: /^Open/ }).click({ timeout: 5000 }).catch(() => {});
+    .getByRole("button", { name: /^Open/ }).click();
   const { inputs } = await screen.shown(page);
   check(json(inputs) === json({ separator: ",", engine: "12A 83-85", unit: "PSI", altitudeUnit: "meters", altitude: "300",
     rotors: [{ readings: ["88,25", "84", "1,250"], rpm: "250" }], limits: { minimum: "", spread: "" } }),
@@ -537,7 +538,7 @@ async function checkOtherFiles(browser, url, companionAnswer, list) {
   writeFileSync(blanksFile, blanks);
   check(/^Imported 1 test from /.test(await importFile(page, "blank-cells.csv", blanks)), `blank cells import: ${await status(page)}`);
   await page.locator("#records .records-item", { has: page.locator('time[datetime="2025-06-02T09:00:00.000Z"]') })
-    .getByRole("button", { name: /^Open/ }).click({ timeout: 5000 }).catch(() => {});
+    .getByRole("button", { name: /^Open/ }).click();
   const opened = await screen.shown(page);
   const [header, row] = csvRows(companion(["--batch", "--separator", ".", blanksFile]));
   const fromCompanion = [1, 2, 3].map((face) => row?.[header.indexOf(`result${face}`)]);
@@ -708,9 +709,11 @@ async function checkTargetsAndAccessibility(browser, url) {
     }
     await itemButton(page, 0, "Compare").click();
     await itemButton(page, 1, "Compare").click();
-    await itemButton(page, 2, "Delete").click();
     await page.click("#share button");
     await page.waitForSelector("#share input", { state: "visible" });
+    // Undo keeps the focus, so that its offer stays for the measures and the screenshot.
+    await itemButton(page, 2, "Delete").click();
+    await page.getByRole("button", { name: "Undo" }).waitFor();
     const small = await page.$$eval("#records button, #records input, #records select, #records textarea, #share button, #share input",
       (controls) => controls.filter((control) => control.getClientRects().length > 0).map((control) => {
         const box = control.getBoundingClientRect();
