@@ -258,6 +258,8 @@ async function checkDeleteUndoCompare(browser, url) {
   });
   await page.fill("#records [name=vehicle]", "in the form");
   await itemButton(page, 1, "Open").click();
+  check(await page.evaluate(() => Math.abs(document.getElementById("calculator").getBoundingClientRect().top) < 1),
+    "the opened test is shown from its readings, not left screens above the list");
   const firstSaved = await page.locator("#records .records-item time").nth(1).textContent();
   check(await printHeading() === `first · 81 000 km · tested ${firstSaved}`, `the opened test heads the print: ${await printHeading()}`);
   await typeInto(page, "face1", "119");

@@ -425,9 +425,11 @@ const page = {
   currentTest,
   openTest,
   // A saved test on screen, remembered as such until an input changes.
+  // The test opened is shown from its readings: on a phone the list is screens below them.
   openSavedTest: (record) => {
     openTest(record.inputs);
     openedRecord = record;
+    $("calculator").scrollIntoView({ block: "start" });
   },
   evaluate: (test) => ({ ...readAnswer(call("orbelin_evaluate", ["string"], [requestOf(coreTest(test))])),
     unit: test.unit }),
