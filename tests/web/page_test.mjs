@@ -548,6 +548,15 @@ async function checkPhoneLayout(browser, url) {
   });
   check(await wide() <= 360 && result.lines === 1 && result.text.length > 15,
     `a long result keeps to one line within the screen: ${await wide()} px, ${JSON.stringify(result)}`);
+  // Cut at its field's edge it could pass for a shorter number: it ends in an ellipsis until
+  // focused, and then the user can scroll it.
+  const ending = await page.evaluate(() => {
+    const field = document.getElementById("result1");
+    const unfocused = getComputedStyle(field).textOverflow;
+    field.focus();
+    return { unfocused, focused: getComputedStyle(field).overflowX };
+  });
+  check(ending.unfocused === "ellipsis" && ending.focused === "auto", `a long result shows it is cut, and scrolls once focused: ${JSON.stringify(ending)}`);
   await page.focus("#face2");
   await page.keyboard.insertText("7".repeat(5000) + "x");
   check(await wide() <= 360, `a message quoting 5,000 characters stays within the screen: ${await wide()} px`);
