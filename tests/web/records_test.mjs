@@ -260,6 +260,8 @@ async function checkDeleteUndoCompare(browser, url) {
   await itemButton(page, 1, "Open").click();
   check(await page.evaluate(() => Math.abs(document.getElementById("calculator").getBoundingClientRect().top) < 1),
     "the opened test is shown from its readings, not left screens above the list");
+  await page.keyboard.press("Tab");
+  check(await page.evaluate(() => document.activeElement.closest("#form") !== null), "the next Tab goes on from the top of the test");
   const firstSaved = await page.locator("#records .records-item time").nth(1).textContent();
   check(await printHeading() === `first · 81 000 km · tested ${firstSaved}`, `the opened test heads the print: ${await printHeading()}`);
   await typeInto(page, "face1", "119");
@@ -298,14 +300,19 @@ async function checkDeleteUndoCompare(browser, url) {
   await ready(page);
   check(json(await records(page)) === json(both), "the restored test is saved again");
 
-  // Without Undo, the deletion stays; the offer goes after its seconds.
+  // Without Undo, the deletion stays. The offer does not go by itself, moving the list under a
+  // finger: it stays, left or not, until the next action's message.
   await page.clock.install();
   await itemButton(page, 0, "Delete").click();
   await page.waitForFunction(() => document.querySelectorAll("#records .records-item").length === 1);
-  await page.clock.runFor(11000);
-  check(await page.getByRole("button", { name: "Undo" }).count() === 1, "the Undo offer stays while it has the focus");
+  const listTop = () => page.locator("#records .records-item").first().evaluate((item) => item.getBoundingClientRect().top);
+  const before = await listTop();
   await page.focus("#records [name=vehicle]");
-  check(await page.getByRole("button", { name: "Undo" }).count() === 0, "the Undo offer ends once its seconds are over and it is left");
+  await page.clock.runFor(60000);
+  check(await page.getByRole("button", { name: "Undo" }).count() === 1 && await listTop() === before,
+    "the Undo offer stays, and the list with it, after a minute away from it");
+  await itemButton(page, 0, "Open").click();
+  check(await page.getByRole("button", { name: "Undo" }).count() === 0, "the next action's message takes the place of the offer");
   await page.reload();
   await ready(page);
   check(json(await records(page)) === json([both[1]]), `the deletion stays: ${json(await records(page))}`);

@@ -425,11 +425,13 @@ const page = {
   currentTest,
   openTest,
   // A saved test on screen, remembered as such until an input changes.
-  // The test opened is shown from its readings: on a phone the list is screens below them.
+  // The test opened is shown from its readings: on a phone the list is screens below them. The
+  // focus goes up with it, so that the next Tab goes on from the top of the test.
   openSavedTest: (record) => {
     openTest(record.inputs);
     openedRecord = record;
     $("calculator").scrollIntoView({ block: "start" });
+    $("title").focus({ preventScroll: true });
   },
   evaluate: (test) => ({ ...readAnswer(call("orbelin_evaluate", ["string"], [requestOf(coreTest(test))])),
     unit: test.unit }),

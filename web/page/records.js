@@ -7,7 +7,6 @@ import { DETAIL_LENGTHS, allTests, deleteTest, openStore, putTest } from "./test
 import { mountTransfer } from "./transfer.js";
 import { element, statusLine } from "./elements.js";
 
-const UNDO_SECONDS = 10;
 const TEMPERATURES = [["", "not said"], ["warm", "warm"], ["cold", "cold"]];
 
 const dateText = (iso) => new Date(iso).toLocaleString(undefined, { dateStyle: "medium", timeStyle: "short" });
@@ -74,7 +73,6 @@ export function mountRecords(container, page) {
   let tests = [];
   let unreadable = false;  // the storage refused to be read: no list, not an empty one
   let picked = [];  // ids, at most two, in the order picked
-  let undoTimer = 0;
 
   function showComparison() {
     const chosen = tests.filter((test) => picked.includes(test.id));
@@ -172,19 +170,12 @@ export function mountRecords(container, page) {
     const undo = element("button", { type: "button", className: "records-button", textContent: "Undo" });
     undo.addEventListener("click", () => restore(test));
     status.show(`Deleted the test of ${dateText(test.savedAt)}.`, undo);
+    // The offer stays until the next message takes its place: withdrawn on a timer, it would
+    // move the list under a finger about to tap it.
     undo.focus();
-    clearTimeout(undoTimer);
-    undoTimer = setTimeout(() => withdrawUndo(undo), UNDO_SECONDS * 1000);
-  }
-
-  // Undo goes after a while, but not from under the keyboard's focus: then once it is left.
-  function withdrawUndo(undo) {
-    if (document.activeElement === undo) undo.addEventListener("blur", () => withdrawUndo(undo), { once: true });
-    else if (undo.isConnected) status.show("");
   }
 
   async function restore(test) {
-    clearTimeout(undoTimer);
     let said = `Restored the test of ${dateText(test.savedAt)}.`;
     try {
       await putTest(test);
