@@ -385,6 +385,18 @@ async function checkVerdictShown(browser, url) {
   check((await page.textContent("#working-lines li")).startsWith("compression ratio factor x"), "How opens on the working");
   await page.selectOption("#unit", { index: 1 });
   check(await page.textContent("#limits-unit") === "kPa", "the limits are asked in the results' unit");
+  // Typed key by key, a limit stays under the finger while the verdict above it changes.
+  await page.evaluate(() => document.getElementById("limit-minimum").scrollIntoView({ block: "center" }));
+  const limitTop = () => page.evaluate(() => Math.round(document.getElementById("limit-minimum").getBoundingClientRect().top));
+  const tops = [await limitTop()];
+  const headlines = new Set([(await look()).headline]);
+  await page.focus("#limit-minimum");
+  for (const key of ["9", "0", "0", ",", "5", "Backspace", "Backspace", "Backspace", "Backspace", "Backspace"]) {
+    await page.keyboard.press(key);
+    tops.push(await limitTop());
+    headlines.add((await look()).headline);
+  }
+  check(headlines.size > 1 && Math.max(...tops) - Math.min(...tops) <= 3, `the limit typed in stays where it is: ${tops} (${[...headlines]})`);
   await typeInto(page, "face2", "9x");
   check(await page.isHidden("#verdict-area"), "results that are not current have no verdict");
   await context.close();

@@ -221,6 +221,14 @@ function keepLongTextsReachable() {
   }
 }
 
+// The verdict above the limits grows and shrinks as they are typed: the field typed in keeps its
+// place on screen, under the finger.
+function keepInPlace(element, change) {
+  const before = element.getBoundingClientRect().top;
+  change();
+  window.scrollBy(0, element.getBoundingClientRect().top - before);
+}
+
 function refillWhenEmptied(name) {
   if (field[name].value !== "") return;
   field[name].value = REFILL[name];
@@ -348,7 +356,7 @@ function connect() {
   }
   field.engine.addEventListener("change", () => { showRatio(); calculate(); });
   field.unit.addEventListener("change", () => { showLimitsUnit(); calculate(); });
-  for (const limitField of Object.values(limitFields)) limitField.addEventListener("input", calculate);
+  for (const limitField of Object.values(limitFields)) limitField.addEventListener("input", () => keepInPlace(limitField, calculate));
   field.altitudeUnit.addEventListener("change", onAltitudeModeChanged);
   for (const radio of document.querySelectorAll('input[name="separator"]')) {
     radio.addEventListener("change", () => onSeparatorChosen(radio.value));
