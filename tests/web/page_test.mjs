@@ -243,7 +243,15 @@ async function checkLocaleSeparator(browser, url) {
       await waitUntilReady(page);
     }
     const other = separator === "," ? "." : ",";
+    // What was typed goes over to the separator picked, to the same results.
+    await typeInto(page, "face1", `85${separator}5`);
+    await typeInto(page, "limit-minimum", `90${separator}25`);
+    const result = await page.evaluate(() => document.getElementById("result1").value);
     await page.check(other === "," ? "#separator-comma" : "#separator-point");
+    const typed = await page.evaluate(() => ["face1", "limit-minimum", "result1", "face1-message", "limit-minimum-message"]
+      .map((id) => document.getElementById(id)).map((box) => box.value ?? box.textContent));
+    check(JSON.stringify(typed) === JSON.stringify([`85${other}5`, `90${other}25`, result.replace(separator, other), "", ""]),
+      `${locale}: a reading and a limit typed go over to the separator picked: ${JSON.stringify(typed)}`);
     await page.reload();
     await waitUntilReady(page);
     check(await page.inputValue("#face1") === `5${other}0`, `${locale}: the separator picked is kept over the language's`);

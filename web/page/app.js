@@ -304,9 +304,10 @@ function showSeparator() {
   $(separator === "," ? "separator-comma" : "separator-point").checked = true;
 }
 
+// What was typed goes over to the separator picked: "130,5" is "130.5" once the point is.
 function useSeparator(chosen) {
-  for (const name of READING_FIELDS) {
-    if (field[name].value === START_READING[separator]) field[name].value = START_READING[chosen];
+  for (const input of [...READING_FIELDS.map((name) => field[name]), ...Object.values(limitFields)]) {
+    if (!input.value.includes(chosen)) input.value = input.value.replaceAll(separator, chosen);
   }
   separator = chosen;
   showSeparator();
