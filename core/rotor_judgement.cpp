@@ -36,6 +36,15 @@ int ShownUnit(int unit) {
   return inTable ? unit : 0;
 }
 
+std::optional<Hundredths> FigureInUnit(Hundredths figure, int fromUnit, int toUnit) {
+  const TPressureUnit& from = PressureUnits[static_cast<std::size_t>(ShownUnit(fromUnit))];
+  const TPressureUnit& to = PressureUnits[static_cast<std::size_t>(ShownUnit(toUnit))];
+  if (&from == &to) return figure;
+  const Extended inFromUnit = ParseNumber(TwoDecimalsText(figure, '.'), '.');
+  const double psi = checked::Store(checked::Divide(inFromUnit, from.Factor));
+  return HundredthsOf(ResultText(psi, to, '.'), '.');
+}
+
 RotorJudgement::RotorJudgement(const TCompensationState& state, const Limits& limits,
                                int chosenUnit, char separator, std::string prefix)
     : limits_(limits),
@@ -120,13 +129,7 @@ std::string RotorJudgement::ShownText(std::optional<Hundredths> figure,
 
 // A limit of the limits' unit in the chosen one, rounded as a result would be shown.
 std::optional<Hundredths> RotorJudgement::InChosenUnit(Hundredths limit) const {
-  if (chosenUnit_ == limits_.unit) return limit;
-  const Extended inLimitsUnit = ParseNumber(TwoDecimalsText(limit, '.'), '.');
-  const double psi = checked::Store(
-      checked::Divide(inLimitsUnit, PressureUnits[static_cast<std::size_t>(limits_.unit)].Factor));
-  const std::string text =
-      ResultText(psi, PressureUnits[static_cast<std::size_t>(chosenUnit_)], '.');
-  return HundredthsOf(text, '.');
+  return FigureInUnit(limit, limits_.unit, chosenUnit_);
 }
 
 }  // namespace orbelin::core

@@ -18,6 +18,10 @@ inline constexpr std::string_view kNotJudged = "not judged: a result too large t
 // A unit row of the table, PSI for any other.
 int ShownUnit(int unit);
 
+// A figure of one unit's row as another's shows it: turned into PSI and stored, then written as
+// a result is ("0.##") and read back; none when that text is not a plain figure.
+std::optional<Hundredths> FigureInUnit(Hundredths figure, int fromUnit, int toUnit);
+
 // One rotor's results as the result fields show them, in the limits' unit for the decision and
 // in the chosen unit for the words, and the checks of its faces and spread against the limits.
 class RotorJudgement {

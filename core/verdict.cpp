@@ -58,6 +58,15 @@ Limits UserLimits(std::string_view minimum, std::string_view chamberSpread, int 
                 std::string(kUserLimitsSource)};
 }
 
+std::optional<std::string> LimitInUnit(std::string_view text, int fromUnit, int toUnit,
+                                       char separator) {
+  const std::optional<Hundredths> figure = HundredthsOf(text, separator);
+  if (!figure) return std::nullopt;
+  const std::optional<Hundredths> converted = FigureInUnit(*figure, fromUnit, toUnit);
+  if (!converted) return std::nullopt;
+  return TwoDecimalsText(*converted, separator);
+}
+
 Verdict Judge(const TCompensationState& state, int engineRow, int chosenUnit, char separator,
               const std::optional<Limits>& userLimits) {
   const std::optional<Limits> limits = userLimits ? userLimits : PublishedLimitsOf(engineRow);

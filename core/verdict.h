@@ -32,6 +32,12 @@ std::optional<Limits> PublishedLimitsOf(int engineRow);
 Limits UserLimits(std::string_view minimum, std::string_view chamberSpread, int unit,
                   char separator);
 
+// A limit typed in one unit's row, as the same limit typed in another's when the results' unit
+// changes: "115" PSI is "792,90" kPa, rounded to hundredths as a result is shown there. None for
+// a text that UserLimits would refuse, an empty one, or a figure too large to convert.
+std::optional<std::string> LimitInUnit(std::string_view text, int fromUnit, int toUnit,
+                                       char separator);
+
 enum class Standing { Pass, Fail, NotJudged, NoPublishedLimit };
 
 // The standing's name as the front ends hand it on: "pass", "fail", "not judged",

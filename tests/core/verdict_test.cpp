@@ -241,6 +241,33 @@ TEST(UserLimits, ATextThatIsNoFigureWithTwoDecimalsIsRefusedByName) {
   }
 }
 
+// A limit typed in one unit, in another when the results' unit changes: rounded as a result is
+// shown there, as the published limits are in the verdict's words.
+TEST(LimitInUnit, ConvertsAsAResultIsShown) {
+  constexpr int kBar = 2;
+  constexpr int kKgPerCm2 = 3;
+  const struct {
+    const char* text;
+    int from;
+    int to;
+    std::optional<std::string> converted;
+  } rows[] = {
+      {"115", kPsi, kKpa, "792,90"},  // 792.8974
+      {"115", kPsi, kBar, "7,93"},
+      {"680", kKpa, kPsi, "98,63"},  // the 13B of 2004's published minimum, as its verdict says
+      {"6,8", kBar, kKgPerCm2, "6,93"},
+      {"-10", kPsi, kKpa, "-68,95"},
+      {"98,6", kPsi, kPsi, "98,60"},
+      {"", kPsi, kKpa, std::nullopt},
+      {"9x", kPsi, kKpa, std::nullopt},
+      {"98,601", kPsi, kKpa, std::nullopt},
+      {"999999999999999", kPsi, kKpa, std::nullopt},  // no plain figure in kPa
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(LimitInUnit(row.text, row.from, row.to, ','), row.converted) << row.text;
+  }
+}
+
 // A calculation of real readings judged as the window shows it: the 13B of 2004 on readings a
 // mechanic might type, at 250 rpm and 300 m.
 TEST(Verdict, OfACalculationIsJudgedOnItsShownResults) {
