@@ -197,6 +197,14 @@ const char* orbelin_compare(const char* first, const char* second) {
   return Answer({texts.begin(), texts.end()});
 }
 
+// A limit of the limits form in the newly chosen unit: "converted" and its text, or "failed"
+// for a text that is no figure.
+const char* orbelin_limit_in_unit(const char* text, char separator, int fromUnit, int toUnit) {
+  const std::optional<std::string> converted =
+      orbelin::core::LimitInUnit(text, fromUnit, toUnit, separator);
+  return converted ? Answer({"converted", *converted}) : Answer({"failed"});
+}
+
 // "converted" and the other field's text, or "failed" and the message.
 const char* orbelin_convert_altitude(const char* text, char separator, int toFeet) {
   const AltitudeOutcome outcome = toFeet != 0 ? orbelin::web::ConvertMetersToFeet(text, separator)

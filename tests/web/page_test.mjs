@@ -405,6 +405,18 @@ async function checkVerdictShown(browser, url) {
     headlines.add((await look()).headline);
   }
   check(headlines.size > 1 && Math.max(...tops) - Math.min(...tops) <= 3, `the limit typed in stays where it is: ${tops} (${[...headlines]})`);
+  // Limits of your own go over to a new unit with the results, and the verdict stays; back in
+  // their own unit they are the texts typed.
+  await typeInto(page, "limit-minimum", "600");
+  await typeInto(page, "limit-spread", "150,5");
+  const limitTexts = () => page.evaluate(() => ["limit-minimum", "limit-spread"].map((id) => document.getElementById(id).value));
+  const inKpa = await look();
+  await page.selectOption("#unit", { index: 0 });
+  const [inPsi, psiLimits] = [await look(), await limitTexts()];
+  await page.selectOption("#unit", { index: 1 });
+  check(JSON.stringify(psiLimits) === '["87,02","21,83"]' && inPsi.headline === inKpa.headline
+    && JSON.stringify(await limitTexts()) === '["600","150,5"]',
+  `limits follow the unit: ${JSON.stringify(psiLimits)}, ${inPsi.headline} against ${inKpa.headline}, back ${await limitTexts()}`);
   await typeInto(page, "face2", "9x");
   check(await page.isHidden("#verdict-area"), "results that are not current have no verdict");
   await context.close();

@@ -179,6 +179,29 @@ function showLimitMessages(limitMessages) {
   }
 }
 
+// Each limit as last typed, with the unit it was typed in. A change of the results' unit
+// converts the limits from these, so that the verdict stays the same and going back to that
+// unit gives back the very text typed.
+const limitsTyped = { minimum: { text: "", unit: 0 }, spread: { text: "", unit: 0 } };
+
+function rememberLimit(name) {
+  limitsTyped[name] = { text: limitFields[name].value, unit: field.unit.selectedIndex };
+}
+
+function convertLimits() {
+  const unit = field.unit.selectedIndex;
+  for (const [name, input] of Object.entries(limitFields)) {
+    const typed = limitsTyped[name];
+    if (typed.unit === unit) {
+      input.value = typed.text;
+      continue;
+    }
+    const [outcome, text] = call("orbelin_limit_in_unit", ["string", "number", "number", "number"],
+      [typed.text, separator.charCodeAt(0), typed.unit, unit]).split("\n");
+    if (outcome === "converted") input.value = text;
+  }
+}
+
 function showLimitsUnit() {
   $("limits-unit").textContent = field.unit.selectedOptions[0]?.text ?? "";
 }
@@ -306,9 +329,11 @@ function showSeparator() {
 
 // What was typed goes over to the separator picked: "130,5" is "130.5" once the point is.
 function useSeparator(chosen) {
+  const swapped = (text) => (text.includes(chosen) ? text : text.replaceAll(separator, chosen));
   for (const input of [...READING_FIELDS.map((name) => field[name]), ...Object.values(limitFields)]) {
-    if (!input.value.includes(chosen)) input.value = input.value.replaceAll(separator, chosen);
+    input.value = swapped(input.value);
   }
+  for (const typed of Object.values(limitsTyped)) typed.text = swapped(typed.text);
   separator = chosen;
   showSeparator();
   convertAltitude(altitudeSource);
@@ -356,8 +381,13 @@ function connect() {
     takeEitherDecimalKey(input);
   }
   field.engine.addEventListener("change", () => { showRatio(); calculate(); });
-  field.unit.addEventListener("change", () => { showLimitsUnit(); calculate(); });
-  for (const limitField of Object.values(limitFields)) limitField.addEventListener("input", () => keepInPlace(limitField, calculate));
+  field.unit.addEventListener("change", () => { convertLimits(); showLimitsUnit(); calculate(); });
+  for (const [name, limitField] of Object.entries(limitFields)) {
+    limitField.addEventListener("input", () => {
+      rememberLimit(name);
+      keepInPlace(limitField, calculate);
+    });
+  }
   field.altitudeUnit.addEventListener("change", onAltitudeModeChanged);
   for (const radio of document.querySelectorAll('input[name="separator"]')) {
     radio.addEventListener("change", () => onSeparatorChosen(radio.value));
@@ -415,6 +445,7 @@ function openTest(test) {
   });
   limitFields.minimum.value = test.limits?.minimum ?? "";
   limitFields.spread.value = test.limits?.spread ?? "";
+  for (const name of Object.keys(limitFields)) rememberLimit(name);
   rotorCount = test.rotors.length;
   showRotorCount();
   showRatio();
