@@ -623,6 +623,14 @@ async function checkPrint(browser, url) {
     }
     check(!text.includes("Save test") && !text.includes("Share"), `${format}: no controls are printed`);
   }
+  // With one rotor, the paper names the readings and the results as well: both are rows of three.
+  await page.check("#rotors-one");
+  const oneRotor = path.join(output, "printed-one-rotor.pdf");
+  await page.pdf({ path: oneRotor, format: "A4" });
+  const oneRotorText = execFileSync("pdftotext", ["-layout", oneRotor, "-"]).toString();
+  check(/Readings \(PSI\)/.test(oneRotorText) && oneRotorText.includes("Corrected results") && !oneRotorText.includes("Front rotor"),
+    `one rotor: the readings and the results are named on paper: ${oneRotorText.slice(0, 400)}`);
+  await page.check("#rotors-two");
   await page.emulateMedia({ media: "print" });
   await page.screenshot({ path: path.join(output, "web-printed.png"), fullPage: true });
   await context.close();
