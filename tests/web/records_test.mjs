@@ -679,9 +679,10 @@ async function checkShareLinks(browser, url) {
   const damaged = [
     ["#t=2&sep=,", "The test in this link cannot be opened: it was made by another version of the page (format 2). The page opens as usual."],
     ["#t=1&sep=;&engine=&unit=PSI&altunit=meters&alt=0&a1=1&a2=2&a3=3&arpm=250",
-      "The test in this link cannot be opened: its 'sep' is ';', not one of , .. The page opens as usual."],
+      "The test in this link cannot be opened: its 'sep' is ';', not ',' or '.'. The page opens as usual."],
     [link.slice(link.indexOf("#")).replace(/&a2=[^&]*/, ""), "The test in this link cannot be opened: it has no 'a2'. The page opens as usual."],
-    [link.slice(link.indexOf("#")).replace(/engine=[^&]*/, "engine=13C"), "unknown engine '13C'"],
+    [link.slice(link.indexOf("#")).replace(/engine=[^&]*/, "engine=13C"),
+      "The test in this link cannot be opened: The test names an unknown engine '13C'. The page opens as usual."],
     ["#%E0%A4%A", "The test in this link cannot be opened: the link holds no test. The page opens as usual."],
     [link.slice(link.indexOf("#")).replace(/&a1=[^&]*/, "&a1=8%0A8"), "The test in this link cannot be opened: its 'a1' holds a line break. The page opens as usual."],
   ];

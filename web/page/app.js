@@ -497,13 +497,13 @@ function headPrintedPage() {
 }
 
 // A link's test replaces the start-up texts; a broken link leaves them, with a message.
-function openLinkedTest({ testFromFragment }) {
+function openLinkedTest({ testFromFragment, linkFailure }) {
   if (location.hash.length <= 1) return;
   try {
     openTest(testFromFragment(location.hash));
     say("");
   } catch (error) {
-    say(error.message);
+    say(linkFailure(error));
   }
 }
 

@@ -23,7 +23,13 @@ export function shareLink(inputs) {
   return url.href;
 }
 
-const broken = (what) => new Error(`The test in this link cannot be opened: ${what}. The page opens as usual.`);
+const LINK_FAILURE = "The test in this link cannot be opened: ";
+const broken = (what) => new Error(`${LINK_FAILURE}${what}. The page opens as usual.`);
+
+// What the page says of a link it could not open: the fault found in the fragment, or else what
+// the page refused in its test (an engine it does not list).
+export const linkFailure = (error) => (error.message.startsWith(LINK_FAILURE) ? error.message
+  : `${LINK_FAILURE}${error.message} The page opens as usual.`);
 
 // The inputs of a link's fragment ("#t=1&..."), or an Error saying plainly what is wrong with it.
 export function testFromFragment(hash) {
@@ -39,7 +45,7 @@ export function testFromFragment(hash) {
     }
     if (value.length > LONGEST_TEXT) throw broken(`its '${name}' is too long`);
     if (/[\r\n]/.test(value)) throw broken(`its '${name}' holds a line break`);
-    if (allowed && !allowed.includes(value)) throw broken(`its '${name}' is '${value}', not one of ${allowed.join(" ")}`);
+    if (allowed && !allowed.includes(value)) throw broken(`its '${name}' is '${value}', not ${allowed.map((choice) => `'${choice}'`).join(" or ")}`);
     return value;
   };
   const rotors = ROTOR_KEYS.filter((key) => key === "a" || [1, 2, 3, "rpm"].some((part) => fields.has(`${key}${part}`)))
