@@ -23,6 +23,8 @@ constexpr int k13BNT8992 = 6;
 constexpr int k13BRen = 9;
 constexpr int kPsi = 0;
 constexpr int kKpa = 1;
+constexpr int kBar = 2;
+constexpr int kKgPerCm2 = 3;
 
 struct UserFigures {
   const char* minimum;
@@ -244,8 +246,6 @@ TEST(UserLimits, ATextThatIsNoFigureWithTwoDecimalsIsRefusedByName) {
 // A limit typed in one unit, in another when the results' unit changes: rounded as a result is
 // shown there, as the published limits are in the verdict's words.
 TEST(LimitInUnit, ConvertsAsAResultIsShown) {
-  constexpr int kBar = 2;
-  constexpr int kKgPerCm2 = 3;
   const struct {
     const char* text;
     int from;

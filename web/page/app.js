@@ -8,7 +8,7 @@
 import loadCore from "./orbelin.js";
 import { requestOf, readAnswer } from "./answer.js";
 import { drawChart } from "./chart.js";
-import { askLocaleSeparator, expectedLocaleSeparator } from "./locale_separator.js";
+import { askLocaleSeparator, expectedLocaleSeparator, swapSeparators } from "./locale_separator.js";
 
 pageStart.running = true;
 
@@ -329,11 +329,12 @@ function showSeparator() {
 
 // What was typed goes over to the separator picked: "130,5" is "130.5" once the point is.
 function useSeparator(chosen) {
-  const swapped = (text) => (text.includes(chosen) ? text : text.replaceAll(separator, chosen));
-  for (const input of [...READING_FIELDS.map((name) => field[name]), ...Object.values(limitFields)]) {
-    input.value = swapped(input.value);
+  if (chosen !== separator) {
+    for (const input of [...READING_FIELDS.map((name) => field[name]), ...Object.values(limitFields)]) {
+      input.value = swapSeparators(input.value);
+    }
+    for (const typed of Object.values(limitsTyped)) typed.text = swapSeparators(typed.text);
   }
-  for (const typed of Object.values(limitsTyped)) typed.text = swapped(typed.text);
   separator = chosen;
   showSeparator();
   convertAltitude(altitudeSource);
@@ -464,9 +465,9 @@ const page = {
   get startUp() { return startUp; },
   currentTest,
   openTest,
-  // A saved test on screen, remembered as such until an input changes.
-  // The test opened is shown from its readings: on a phone the list is screens below them. The
-  // focus goes up with it, so that the next Tab goes on from the top of the test.
+  // A saved test on screen, remembered as such until an input changes, and shown from its
+  // readings: on a phone the list is screens below them. The focus goes up with it, so that the
+  // next Tab goes on from the top of the test.
   openSavedTest: (record) => {
     openTest(record.inputs);
     openedRecord = record;

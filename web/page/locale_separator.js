@@ -12,6 +12,10 @@ export function expectedLocaleSeparator(confirmation) {
   return COMMA_LANGUAGES.has(navigator.language.split("-")[0].toLowerCase()) ? "," : ".";
 }
 
+// The same number written with the other decimal separator: its ',' and '.' swapped, which
+// swapped back gives the text again.
+export const swapSeparators = (text) => text.replace(/[,.]/g, (c) => (c === "," ? "." : ","));
+
 // The number format's separator, with the confirmation to keep for the next visit.
 export function askLocaleSeparator() {
   const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);

@@ -1,8 +1,8 @@
 // Saved tests: the form that saves the test on screen with the vehicle, odometer, engine
 // temperature and notes (the date and time are taken when it is saved), the list of saved tests
-// with their verdicts, and per test Open, Delete (with Undo for a while) and Compare with a
-// second one. Every figure shown comes from the page's core (page.evaluate, page.compare); a
-// storage failure is said in the section's status line and leaves the test on screen.
+// with their verdicts, and per test Open, Delete (with Undo until the next message) and Compare
+// with a second one. Every figure shown comes from the page's core (page.evaluate, page.compare);
+// a storage failure is said in the section's status line and leaves the test on screen.
 import { DETAIL_LENGTHS, allTests, deleteTest, openStore, putTest } from "./test_store.js";
 import { mountTransfer } from "./transfer.js";
 import { element, statusLine } from "./elements.js";

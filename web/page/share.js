@@ -24,11 +24,12 @@ export function shareLink(inputs) {
 }
 
 const LINK_FAILURE = "The test in this link cannot be opened: ";
-const broken = (what) => new Error(`${LINK_FAILURE}${what}. The page opens as usual.`);
+class BrokenLink extends Error {}
+const broken = (what) => new BrokenLink(`${LINK_FAILURE}${what}. The page opens as usual.`);
 
 // What the page says of a link it could not open: the fault found in the fragment, or else what
 // the page refused in its test (an engine it does not list).
-export const linkFailure = (error) => (error.message.startsWith(LINK_FAILURE) ? error.message
+export const linkFailure = (error) => (error instanceof BrokenLink ? error.message
   : `${LINK_FAILURE}${error.message} The page opens as usual.`);
 
 // The inputs of a link's fragment ("#t=1&..."), or an Error saying plainly what is wrong with it.

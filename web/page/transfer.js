@@ -9,6 +9,7 @@
 // whole file with its line number.
 import { DETAIL_LENGTHS, addTests, allTests } from "./test_store.js";
 import { element } from "./elements.js";
+import { swapSeparators as swapped } from "./locale_separator.js";
 
 const DELIMITER = ",";
 const LINE_END = "\r\n";
@@ -33,8 +34,6 @@ const ALTITUDE_UNITS = { "": "meters", meters: "meters", meter: "meters", metres
   feet: "feet", foot: "feet", ft: "feet" };
 
 export class ImportError extends Error {}
-
-const swapped = (text) => text.replace(/[,.]/g, (c) => (c === "," ? "." : ","));
 
 // The same test written with the other decimal separator: numbers' ',' and '.' swapped.
 export function withSeparator(inputs, separator) {
