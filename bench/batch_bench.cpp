@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "core/calculation.h"
-#include "core/engine_models.h"
-#include "core/pressure_units.h"
+#include "core/calculation/calculation.h"
+#include "core/tables/engine_models.h"
+#include "core/tables/pressure_units.h"
 #include "tests/support/splitmix64.h"
 
 namespace {

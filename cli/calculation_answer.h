@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/calculation.h"
-#include "core/verdict.h"
+#include "core/calculation/calculation.h"
+#include "core/verdict/verdict.h"
 
 namespace orbelin::cli {
 

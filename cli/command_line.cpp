@@ -16,7 +16,7 @@
 #include "cli/options/calculation_inputs.h"
 #include "cli/options/help_text.h"
 #include "cli/stream_failure.h"
-#include "core/working.h"
+#include "core/report/working.h"
 
 namespace orbelin::cli {
 

@@ -4,14 +4,20 @@
 #include <string_view>
 
 #include "cli/concat.h"
-#include "cli/options/argument_parser.h"
-#include "cli/options/calculation_inputs.h"
+#include "cli/inputs/entry_names.h"
+#include "cli/inputs/usage_error.h"
 
 namespace orbelin::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kReadingNames{"reading1", "reading2", "reading3"};
+using core::Input;
+using core::InputName;
+
+constexpr std::array<Input, 3> kReadings{Input::Reading1, Input::Reading2, Input::Reading3};
+constexpr std::string_view kEngineName = "engine";
+constexpr std::string_view kAltitudeUnitName = "altitude_unit";
+constexpr std::string_view kPressureUnitName = "pressure_unit";
 constexpr std::array<std::string_view, 3> kResultNames{"result1", "result2", "result3"};
 constexpr std::string_view kErrorName = "error";
 constexpr std::array<std::string_view, 2> kVerdictNames{"verdict", "reasons"};
@@ -49,12 +55,14 @@ class HeaderIndex {
 
 std::array<std::size_t, 3> ReadingColumns(const HeaderIndex& index) {
   std::array<std::size_t, 3> readings{};
-  for (std::size_t face = 0; face < kReadingNames.size(); ++face) {
-    const auto column = index.Find(kReadingNames[face]);
+  for (std::size_t face = 0; face < kReadings.size(); ++face) {
+    const auto column = index.Find(InputName(kReadings[face]));
     if (!column) {
-      throw UsageError(Concat({"the header has no column '", kReadingNames[face],
-                               "' (columns: reading1, reading2, reading3, engine, rpm, "
-                               "altitude, altitude_unit, pressure_unit)"}));
+      throw UsageError(Concat(
+          {"the header has no column '", InputName(kReadings[face]),
+           "' (columns: ", InputName(Input::Reading1), ", ", InputName(Input::Reading2), ", ",
+           InputName(Input::Reading3), ", ", kEngineName, ", ", InputName(Input::Rpm), ", ",
+           InputName(Input::Altitude), ", ", kAltitudeUnitName, ", ", kPressureUnitName, ")"}));
     }
     readings[face] = *column;
   }
@@ -133,11 +141,11 @@ BatchColumns BatchColumns::FromHeader(const std::vector<std::string>& header, bo
   const HeaderIndex index(header);
   BatchColumns columns;
   columns.readings = ReadingColumns(index);
-  columns.engine = index.Find("engine");
-  columns.rpm = index.Find("rpm");
-  columns.altitude = index.Find("altitude");
-  columns.altitudeUnit = index.Find("altitude_unit");
-  columns.pressureUnit = index.Find("pressure_unit");
+  columns.engine = index.Find(kEngineName);
+  columns.rpm = index.Find(InputName(Input::Rpm));
+  columns.altitude = index.Find(InputName(Input::Altitude));
+  columns.altitudeUnit = index.Find(kAltitudeUnitName);
+  columns.pressureUnit = index.Find(kPressureUnitName);
   if (verdict) {
     columns.minimum = index.Find(kLimitColumns.minimum);
     columns.chamberSpread = index.Find(kLimitColumns.chamberSpread);

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "cli/formats/csv.h"
-#include "cli/options/calculation_inputs.h"
-#include "core/calculation.h"
-#include "core/verdict.h"
+#include "cli/inputs/user_limits.h"
+#include "core/calculation/calculation.h"
+#include "core/verdict/limits.h"
 
 namespace orbelin::cli {
 

@@ -6,7 +6,7 @@
 
 #include "cli/concat.h"
 #include "cli/formats/csv.h"
-#include "cli/options/argument_parser.h"
+#include "cli/inputs/usage_error.h"
 
 namespace orbelin::cli {
 

@@ -6,8 +6,8 @@
 #include <ostream>
 
 #include "cli/batch/output.h"
-#include "cli/options/calculation_inputs.h"
-#include "core/calculation.h"
+#include "cli/inputs/user_limits.h"
+#include "core/calculation/calculation.h"
 
 namespace orbelin::cli {
 

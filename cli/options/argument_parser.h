@@ -3,25 +3,13 @@
 #include <array>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/inputs/usage_error.h"
+
 namespace orbelin::cli {
-
-// A command line or a batch file that cannot be run as asked (exit code 2).
-class UsageError : public std::runtime_error {
- public:
-  explicit UsageError(const std::string& message)
-      : std::runtime_error(message), message_(message) {}
-  // The whole message, however many NUL characters a text quoted in it holds (what() stops at
-  // the first).
-  const std::string& Message() const { return message_; }
-
- private:
-  std::string message_;
-};
 
 // In rising precedence: of several asked, the last one listed is done.
 enum class Mode { Calculate, Batch, ListUnits, ListEngines, Version, Help };

@@ -2,8 +2,8 @@
 
 #include "cli/concat.h"
 #include "cli/formats/csv.h"
-#include "core/engine_models.h"
-#include "core/pressure_units.h"
+#include "core/tables/engine_models.h"
+#include "core/tables/pressure_units.h"
 
 namespace orbelin::cli {
 

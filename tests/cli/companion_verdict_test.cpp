@@ -17,9 +17,9 @@
 #include "cli/concat.h"
 #include "cli/formats/csv.h"
 #include "cli/formats/json.h"
-#include "core/calculation.h"
-#include "core/verdict.h"
-#include "core/working.h"
+#include "core/calculation/calculation.h"
+#include "core/verdict/verdict.h"
+#include "core/report/working.h"
 #include "tests/cli/companion_run.h"
 
 namespace orbelin::cli {

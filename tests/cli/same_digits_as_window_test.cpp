@@ -11,9 +11,9 @@
 
 #include "cli/concat.h"
 #include "cli/formats/csv.h"
-#include "core/calculation.h"
-#include "core/engine_models.h"
-#include "core/pressure_units.h"
+#include "core/calculation/calculation.h"
+#include "core/tables/engine_models.h"
+#include "core/tables/pressure_units.h"
 #include "tests/cli/companion_run.h"
 #include "tests/support/splitmix64.h"
 
