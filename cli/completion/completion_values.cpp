@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "cli/concat.h"
-#include "core/engine_models.h"
-#include "core/pressure_units.h"
+#include "core/tables/engine_models.h"
+#include "core/tables/pressure_units.h"
 
 namespace orbelin::cli {
 
@@ -80,6 +80,21 @@ std::string SingleQuoted(std::string_view text) {
   }
   quoted.push_back('\'');
   return quoted;
+}
+
+std::string BackslashEscaped(std::string_view text, std::string_view special) {
+  std::string escaped;
+  for (const char c : text) {
+    if (special.find(c) != std::string_view::npos) escaped.push_back('\\');
+    escaped.push_back(c);
+  }
+  return escaped;
+}
+
+std::string ValuesFunctionName(std::string_view prefix, const OptionSpelling& option) {
+  std::string name(prefix);
+  for (const char c : option.longName) name.push_back(c == '-' ? '_' : c);
+  return name;
 }
 
 }  // namespace orbelin::cli

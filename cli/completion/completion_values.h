@@ -23,4 +23,11 @@ std::vector<CompletionValue> CompletionValues(ValueKind kind);
 // A text in single quotes, as bash and zsh read it back: 'it'\''s'.
 std::string SingleQuoted(std::string_view text);
 
+// A text with a backslash before each character of `special`.
+std::string BackslashEscaped(std::string_view text, std::string_view special);
+
+// The name of the shell function that offers an option's values: `prefix` and the option's
+// long name with '_' for '-' ("_orbelin_cli_" and --max-spread give _orbelin_cli_max_spread).
+std::string ValuesFunctionName(std::string_view prefix, const OptionSpelling& option);
+
 }  // namespace orbelin::cli

@@ -10,22 +10,14 @@ namespace orbelin::cli {
 
 namespace {
 
-// A text in single quotes, as fish reads it back.
+// A text in single quotes, as fish reads it back: 'it\'s'.
 std::string Quoted(std::string_view text) {
-  std::string quoted = "'";
-  for (const char c : text) {
-    if (c == '\'' || c == '\\') quoted.push_back('\\');
-    quoted.push_back(c);
-  }
-  quoted.push_back('\'');
-  return quoted;
+  return Concat({"'", BackslashEscaped(text, "'\\"), "'"});
 }
 
 // The function that prints an option's values: __orbelin_cli_engine.
 std::string FunctionName(const OptionSpelling& option) {
-  std::string name = "__orbelin_cli_";
-  for (const char c : option.longName) name.push_back(c == '-' ? '_' : c);
-  return name;
+  return ValuesFunctionName("__orbelin_cli_", option);
 }
 
 // Prints each value and its description, a tab between them, a line each.

@@ -10,29 +10,17 @@ namespace orbelin::cli {
 
 namespace {
 
-// A text with a backslash before each of `special`, which _arguments and _describe give
-// meanings of their own.
-std::string Escaped(std::string_view text, std::string_view special) {
-  std::string escaped;
-  for (const char c : text) {
-    if (special.find(c) != std::string_view::npos) escaped.push_back('\\');
-    escaped.push_back(c);
-  }
-  return escaped;
-}
-
 // The function that offers an option's values: _orbelin_cli_engine.
 std::string FunctionName(const OptionSpelling& option) {
-  std::string name = "_orbelin_cli_";
-  for (const char c : option.longName) name.push_back(c == '-' ? '_' : c);
-  return name;
+  return ValuesFunctionName("_orbelin_cli_", option);
 }
 
 std::string ValuesFunction(const OptionSpelling& option,
                            const std::vector<CompletionValue>& values) {
   std::string text = Concat({FunctionName(option), "() {\n  local -a values\n  values=(\n"});
   for (const CompletionValue& value : values) {
-    std::string entry = Escaped(value.word, ":");
+    // _describe and _arguments give these characters meanings of their own.
+    std::string entry = BackslashEscaped(value.word, ":");
     if (!value.description.empty()) entry.append(":").append(value.description);
     text.append(Concat({"    ", SingleQuoted(entry), "\n"}));
   }
@@ -55,7 +43,7 @@ std::string ArgumentsEntry(const OptionSpelling& option) {
   const std::string_view longSuffix = !value ? "" : option.valueOnlyAttached ? "=-" : "=";
   const std::string longName = Concat({"--", option.longName});
   const std::string rest =
-      SingleQuoted(Concat({"[", Escaped(option.summary, "[]"), "]",
+      SingleQuoted(Concat({"[", BackslashEscaped(option.summary, "[]"), "]",
                            option.valueOnlyAttached ? ":" : "", value ? Action(option) : ""}));
   if (option.shortName == '\0') return Concat({"'", longName, longSuffix, "'", rest});
   const std::string shortName = Concat({"-", std::string_view(&option.shortName, 1)});
