@@ -114,15 +114,9 @@ check_version_record() {
     'translation 0410 1252' 'FileVersion 1.1.0.0' 'ProductVersion 1.1.0.0'
 }
 
-wait_for_window() {
-  local pattern=$1 found
-  for _ in $(seq 600); do
-    found=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
-    [[ -n $found ]] && { echo "$found"; return; }
-    sleep 0.1
-  done
-  fail "no visible window titled \"$pattern\" within 60 s"
-}
+# wait_for_window PATTERN: the window's id, within 60 s.
+# shellcheck source=scripts/wait-for-window.sh
+source "$here/../../scripts/wait-for-window.sh"
 
 # Without a window manager, wine's X window is the client area itself.
 check_window() {

@@ -33,16 +33,8 @@ LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=xcb "${launch[@]}" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-wait_for_window() {
-  local found
-  for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || fail "the program ended before showing its window"
-    found=$(xdotool search --onlyvisible --name "$title_pattern" 2>/dev/null | head -n 1 || true)
-    [[ -n $found ]] && { echo "$found"; return; }
-    sleep 0.1
-  done
-  fail "no visible window titled \"$title\" within 30 s"
-}
+# shellcheck source=scripts/wait-for-window.sh
+source "$here/../../scripts/wait-for-window.sh"
 
 property_text() {
   # Prints the text of a string property, e.g. WM_NAME = "Orbelin (PSI)" -> Orbelin (PSI)
@@ -199,7 +191,7 @@ close_and_wait() {
   fail "the program was still running 30 s after its window was closed"
 }
 
-window=$(wait_for_window)
+window=$(wait_for_window "$title_pattern" 30 "$pid")
 check_title "$window"
 check_size "$window"
 check_window_class "$window"
