@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "cli/batch/decimal_separator.h"
 #include "cli/concat.h"
 #include "cli/inputs/entry_names.h"
 #include "cli/inputs/usage_error.h"
@@ -123,13 +124,13 @@ std::string ChooseEntry(std::optional<std::string_view> cell, Lookup lookup, std
 }
 
 // The unit belongs to the altitude it comes with: without one, both stay the defaults.
-std::string ChooseAltitude(const CsvRecord& row, const BatchColumns& columns,
+std::string ChooseAltitude(const CsvRecord& row, const BatchColumns& columns, NumberCells& numbers,
                            core::CalculationInputs& request) {
   core::AltitudeUnit unit = request.altitudeUnit;
   std::string failure =
       ChooseEntry(Cell(row, columns.altitudeUnit), AltitudeUnitNamed, "altitude unit", unit);
   if (const auto altitude = Given(Cell(row, columns.altitude))) {
-    request.altitude = *altitude;
+    request.altitude = numbers.Read(row, columns, *columns.altitude, *altitude, 4);
     request.altitudeUnit = unit;
   }
   return failure;
@@ -156,31 +157,50 @@ BatchColumns BatchColumns::FromHeader(const std::vector<std::string>& header, bo
   return columns;
 }
 
+std::string_view NumberCells::Read(const CsvRecord& row, const BatchColumns& columns,
+                                   std::size_t column, std::string_view cell, std::size_t slot) {
+  if (settled_) {
+    if (cell.find(grouping_) == std::string_view::npos) return cell;
+    return WithoutThousandsSeparators(cell, separator_, plain_[slot]) ? plain_[slot] : cell;
+  }
+  if (cell.find_first_of(",.") != std::string_view::npos && EitherWayNumber(cell)) {
+    RefuseEitherWay(EitherWayCell{row.line, column, std::string(cell)}, columns);
+  }
+  return cell;
+}
+
 std::string RequestFromRow(const CsvRecord& row, const BatchColumns& columns,
-                           const core::CalculationInputs& defaults,
+                           const core::CalculationInputs& defaults, NumberCells& numbers,
                            core::CalculationInputs& request) {
   std::string failure = ShapeFailure(row, columns);
   if (!failure.empty()) return failure;
   request = defaults;
   for (std::size_t face = 0; face < request.readings.size(); ++face) {
-    request.readings[face] = *Cell(row, columns.readings[face]);
+    const std::size_t column = columns.readings[face];
+    request.readings[face] = numbers.Read(row, columns, column, *Cell(row, column), face);
   }
-  if (const auto rpm = Given(Cell(row, columns.rpm))) request.rpm = *rpm;
+  if (const auto rpm = Given(Cell(row, columns.rpm))) {
+    request.rpm = numbers.Read(row, columns, *columns.rpm, *rpm, 3);
+  }
   failure = ChooseEntry(Cell(row, columns.engine), EngineNamed, "engine", request.engine);
   if (failure.empty()) {
     failure = ChooseEntry(Cell(row, columns.pressureUnit), PressureUnitNamed, "pressure unit",
                           request.pressureUnit);
   }
-  if (failure.empty()) failure = ChooseAltitude(row, columns, request);
+  if (failure.empty()) failure = ChooseAltitude(row, columns, numbers, request);
   return failure;
 }
 
 std::string LimitsFromRow(const CsvRecord& row, const BatchColumns& columns, LimitTexts options,
-                          const core::CalculationInputs& request,
+                          const core::CalculationInputs& request, NumberCells& numbers,
                           std::optional<core::Limits>& limits) {
   LimitTexts texts = options;
-  if (const auto minimum = Given(Cell(row, columns.minimum))) texts.minimum = *minimum;
-  if (const auto spread = Given(Cell(row, columns.chamberSpread))) texts.chamberSpread = *spread;
+  if (const auto minimum = Given(Cell(row, columns.minimum))) {
+    texts.minimum = numbers.Read(row, columns, *columns.minimum, *minimum, 5);
+  }
+  if (const auto spread = Given(Cell(row, columns.chamberSpread))) {
+    texts.chamberSpread = numbers.Read(row, columns, *columns.chamberSpread, *spread, 6);
+  }
   std::string failure;
   limits = UserLimitsOf(texts, request.pressureUnit, request.separator, kLimitColumns, failure);
   return failure;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/formats/csv.h"
@@ -39,6 +40,27 @@ struct BatchColumns {
   static BatchColumns FromHeader(const std::vector<std::string>& header, bool verdict);
 };
 
+// Reads a batch's number cells (readings, rpm, altitude, limits) by its decimal separator. When
+// the separator is settled (by --separator or by the batch's own numbers), thousands separators
+// around it are taken out ("1.250" is 1250 in a batch with the decimal comma); when it is not, a
+// cell that may be read either way ("1.250") stops the batch with a UsageError naming it.
+class NumberCells {
+ public:
+  NumberCells(char separator, bool settled)
+      : grouping_(separator == ',' ? '.' : ','), separator_(separator), settled_(settled) {}
+
+  // The number text of the row's cell in `column`, rewritten into `slot` when it held thousands
+  // separators; the storage of slot 0 to 6 lasts until the next row's cells are read into it.
+  std::string_view Read(const CsvRecord& row, const BatchColumns& columns, std::size_t column,
+                        std::string_view cell, std::size_t slot);
+
+ private:
+  char grouping_;
+  char separator_;
+  bool settled_;
+  std::array<std::string, 7> plain_;
+};
+
 // Sets up a calculation from one batch row: a cell of an input column gives that input; a
 // column the header lacks, or an empty or blank cell other than a reading, takes the value of
 // `defaults`; an altitude-unit cell applies to the row's own altitude only. Returns what is wrong
@@ -46,7 +68,7 @@ struct BatchColumns {
 // header has, a name that is no selector entry. Fewer fields than the header has count as empty
 // cells.
 std::string RequestFromRow(const CsvRecord& row, const BatchColumns& columns,
-                           const core::CalculationInputs& defaults,
+                           const core::CalculationInputs& defaults, NumberCells& numbers,
                            core::CalculationInputs& request);
 
 // The user's limits for one row, in the row's unit and with its separator: a min or max_spread
@@ -54,7 +76,7 @@ std::string RequestFromRow(const CsvRecord& row, const BatchColumns& columns,
 // in `options`. None when neither gives a figure, so that the published limits apply. Returns
 // what is wrong with a cell the core refuses (empty when nothing is).
 std::string LimitsFromRow(const CsvRecord& row, const BatchColumns& columns, LimitTexts options,
-                          const core::CalculationInputs& request,
+                          const core::CalculationInputs& request, NumberCells& numbers,
                           std::optional<core::Limits>& limits);
 
 }  // namespace orbelin::cli

@@ -32,6 +32,56 @@ bool IsExponent(std::string_view text) {
   return !text.empty() && LeadingDigits(text) == text.size();
 }
 
+char OtherSeparator(char separator) {
+  return separator == ',' ? '.' : ',';
+}
+
+// How a number cell is written with its separators.
+struct NumberForm {
+  enum class Kind { Other, Decimal, EitherWay, Grouped } kind = Kind::Other;
+  char decimal = 0;   // Decimal, Grouped: the decimal separator the cell settles
+  char grouping = 0;  // EitherWay, Grouped: the separator that groups thousands
+};
+
+// Blanks, a sign, then runs of digits with one ',' or '.' between them, and an exponent after
+// a fraction with no thousands separator.
+NumberForm FormOf(std::string_view cell) {
+  using Kind = NumberForm::Kind;
+  cell = WithoutBlanks(cell);
+  if (!cell.empty() && (cell[0] == '+' || cell[0] == '-')) cell.remove_prefix(1);
+  const std::size_t whole = LeadingDigits(cell);
+  if (whole == 0 || whole == cell.size()) return {};
+  const bool mayLeadGroups = whole <= 3 && cell[0] != '0';
+  std::vector<std::size_t> runs;  // the digits after each separator
+  std::vector<char> separators;
+  std::string_view rest = cell.substr(whole);
+  while (!rest.empty() && (rest[0] == ',' || rest[0] == '.')) {
+    separators.push_back(rest[0]);
+    rest.remove_prefix(1);
+    const std::size_t digits = LeadingDigits(rest);
+    if (digits == 0) return {};
+    runs.push_back(digits);
+    rest.remove_prefix(digits);
+  }
+  if (separators.empty()) return {};
+  const bool exponent = !rest.empty();
+  if (exponent && !IsExponent(rest)) return {};
+  if (separators.size() == 1) {
+    if (!exponent && mayLeadGroups && runs[0] == 3) return {Kind::EitherWay, 0, separators[0]};
+    return {Kind::Decimal, separators[0], 0};
+  }
+  // Thousands separators, all the same, each followed by three digits; the last separator may
+  // be the other one, before the fraction.
+  if (exponent || !mayLeadGroups) return {};
+  const char grouping = separators[0];
+  const bool fraction = separators.back() != grouping;
+  const std::size_t groups = separators.size() - (fraction ? 1 : 0);
+  for (std::size_t group = 0; group < groups; ++group) {
+    if (separators[group] != grouping || runs[group] != 3) return {};
+  }
+  return {Kind::Grouped, OtherSeparator(grouping), grouping};
+}
+
 // The columns whose cells are numbers written with the file's decimal separator.
 std::vector<std::size_t> NumberColumns(const BatchColumns& columns) {
   std::vector<std::size_t> numbers(columns.readings.begin(), columns.readings.end());
@@ -45,59 +95,73 @@ std::vector<std::size_t> NumberColumns(const BatchColumns& columns) {
   return numbers;
 }
 
-// The first cell found written with one separator, and its line.
-struct Witness {
-  std::size_t line = 0;
-  std::string cell;
-};
+}  // namespace
 
-[[noreturn]] void RefuseBoth(const Witness& comma, const Witness& point) {
+std::optional<char> DecimalSeparatorOfNumber(std::string_view cell) {
+  const NumberForm form = FormOf(cell);
+  if (form.kind == NumberForm::Kind::Decimal || form.kind == NumberForm::Kind::Grouped) {
+    return form.decimal;
+  }
+  return std::nullopt;
+}
+
+bool EitherWayNumber(std::string_view cell) {
+  return FormOf(cell).kind == NumberForm::Kind::EitherWay;
+}
+
+bool WithoutThousandsSeparators(std::string_view cell, char decimal, std::string& plain) {
+  const NumberForm form = FormOf(cell);
+  const bool grouped = (form.kind == NumberForm::Kind::Grouped && form.decimal == decimal) ||
+                       (form.kind == NumberForm::Kind::EitherWay && form.grouping != decimal);
+  if (!grouped) return false;
+  plain.clear();
+  for (const char c : cell) {
+    if (c != form.grouping) plain += c;
+  }
+  return true;
+}
+
+RowsSeparator DecimalSeparatorOfRows(std::string_view ahead, std::size_t firstLine, char delimiter,
+                                     const BatchColumns& columns) {
+  const std::vector<std::size_t> numberColumns = NumberColumns(columns);
+  std::istringstream in{std::string(ahead)};
+  CsvReader reader(in, delimiter);
+  CsvRecord record;
+  RowsSeparator found;
+  while (reader.Next(record) && !record.unterminatedQuote) {
+    for (const std::size_t column : numberColumns) {
+      if (column >= record.fields.size()) continue;
+      const std::string& cell = record.fields[column];
+      const std::size_t line = firstLine + record.line - 1;
+      const std::optional<char> separator = DecimalSeparatorOfNumber(cell);
+      std::optional<SettlingCell>& witness = separator == ',' ? found.comma : found.point;
+      if (separator && !witness) witness = SettlingCell{line, cell};
+      if (!separator && !found.eitherWay && column < columns.inputWidth && EitherWayNumber(cell)) {
+        found.eitherWay = EitherWayCell{line, column, cell};
+      }
+    }
+    if (found.comma && found.point && found.eitherWay) break;
+  }
+  return found;
+}
+
+void RefuseBoth(const SettlingCell& comma, const SettlingCell& point) {
   throw UsageError(
       Concat({"the batch has numbers with the decimal comma (row ", std::to_string(comma.line),
               ": '", comma.cell, "') and with the decimal point (row ", std::to_string(point.line),
               ": '", point.cell, "'); give --separator=, or --separator=. to say which it uses"}));
 }
 
-}  // namespace
-
-std::optional<char> DecimalSeparatorOfNumber(std::string_view cell) {
-  cell = WithoutBlanks(cell);
-  if (!cell.empty() && (cell[0] == '+' || cell[0] == '-')) cell.remove_prefix(1);
-  const std::size_t whole = LeadingDigits(cell);
-  if (whole == 0 || whole == cell.size()) return std::nullopt;
-  const char separator = cell[whole];
-  if (separator != ',' && separator != '.') return std::nullopt;
-  const std::string_view rest = cell.substr(whole + 1);
-  const std::size_t fraction = LeadingDigits(rest);
-  if (fraction == 0) return std::nullopt;
-  const std::string_view exponent = rest.substr(fraction);
-  if (!exponent.empty() && !IsExponent(exponent)) return std::nullopt;
-  const bool mayGroupThousands = exponent.empty() && whole <= 3 && fraction == 3 && cell[0] != '0';
-  if (mayGroupThousands) return std::nullopt;
-  return separator;
-}
-
-std::optional<char> DecimalSeparatorOfRows(std::string_view ahead, std::size_t firstLine,
-                                           const BatchColumns& columns) {
-  const std::vector<std::size_t> numberColumns = NumberColumns(columns);
-  std::istringstream in{std::string(ahead)};
-  CsvReader reader(in, ',');
-  CsvRecord record;
-  std::optional<Witness> comma;
-  std::optional<Witness> point;
-  while (reader.Next(record) && !record.unterminatedQuote) {
-    for (const std::size_t column : numberColumns) {
-      if (column >= record.fields.size()) continue;
-      const std::optional<char> separator = DecimalSeparatorOfNumber(record.fields[column]);
-      std::optional<Witness>& witness = separator == ',' ? comma : point;
-      if (separator && !witness)
-        witness = Witness{firstLine + record.line - 1, record.fields[column]};
-    }
-    if (comma && point) RefuseBoth(*comma, *point);
-  }
-  if (comma) return ',';
-  if (point) return '.';
-  return std::nullopt;
+void RefuseEitherWay(const EitherWayCell& where, const BatchColumns& columns) {
+  const char grouping = FormOf(where.cell).grouping;
+  std::string grouped;
+  WithoutThousandsSeparators(where.cell, OtherSeparator(grouping), grouped);
+  throw UsageError(Concat({"row ", std::to_string(where.line), ", column '",
+                           columns.outputHeader[where.column], "': '", where.cell, "' may be ",
+                           WithoutBlanks(grouped), " with a thousands separator or a number with ",
+                           grouping == ',' ? "the decimal comma" : "the decimal point",
+                           ", and no number in the batch says which; give --separator=, for a "
+                           "batch with the decimal comma, --separator=. for one with the point"}));
 }
 
 }  // namespace orbelin::cli

@@ -36,29 +36,46 @@ std::size_t ReadHeader(CsvReader& reader, CsvRecord& header) {
   throw UsageError("the batch has no header line");
 }
 
-// --separator when given. Spreadsheets that separate fields with ';' do so because their
-// decimal separator is ','; a ',' file is written with either, as its own cells in the rows read
-// with the header say, and with '.' when they do not; a tab file as the user's setting.
-char DecimalSeparatorOf(const BatchSettings& settings, const CsvReader& reader,
-                        const BatchColumns& columns) {
-  if (settings.decimalSeparator) return *settings.decimalSeparator;
-  if (reader.Delimiter() == ';') return ',';
-  if (reader.Delimiter() == '\t') return settings.userDecimalSeparator;
-  return DecimalSeparatorOfRows(reader.ReadAhead(), reader.NextLine(), columns).value_or('.');
+// The batch's decimal separator, and whether it is settled: by --separator, or by the batch's
+// own numbers in the rows read with the header. Spreadsheets that separate fields with ';' do
+// so because they write the decimal comma: a ';' file is read with it, settled when a number
+// shows it. A ',' or tab file is read with the separator its numbers show, and refused when
+// they show both; with the user's setting when they show neither. A cell that may be read
+// either way ("1.250") stops the batch when the separator is not settled.
+NumberCells DecimalSeparatorOf(const BatchSettings& settings, const CsvReader& reader,
+                               const BatchColumns& columns, char& separator) {
+  if (settings.decimalSeparator) {
+    separator = *settings.decimalSeparator;
+    return NumberCells(separator, true);
+  }
+  const RowsSeparator rows =
+      DecimalSeparatorOfRows(reader.ReadAhead(), reader.NextLine(), reader.Delimiter(), columns);
+  bool settled = false;
+  if (reader.Delimiter() == ';') {
+    separator = ',';
+    settled = rows.comma.has_value();
+  } else {
+    if (rows.comma && rows.point) RefuseBoth(*rows.comma, *rows.point);
+    settled = rows.comma || rows.point;
+    separator = rows.comma ? ',' : rows.point ? '.' : settings.userDecimalSeparator;
+  }
+  if (!settled && rows.eitherWay) RefuseEitherWay(*rows.eitherWay, columns);
+  return NumberCells(separator, settled);
 }
 
 // Calculates the batch's rows one after the other, in storage that each row reuses.
 class RowCalculator {
  public:
   RowCalculator(const BatchSettings& settings, const BatchColumns& columns,
-                const core::CalculationInputs& defaults)
-      : settings_(settings), columns_(columns), defaults_(defaults) {}
+                const core::CalculationInputs& defaults, const NumberCells& numbers)
+      : settings_(settings), columns_(columns), defaults_(defaults), numbers_(numbers) {}
 
   // The row's results (and verdict, when asked for) or its failure.
   const CalculationAnswer& Answer(const CsvRecord& row) {
-    outcome_.error = RequestFromRow(row, columns_, defaults_, request_);
+    outcome_.error = RequestFromRow(row, columns_, defaults_, numbers_, request_);
     if (outcome_.error.empty() && settings_.verdict) {
-      outcome_.error = LimitsFromRow(row, columns_, settings_.limits, request_, userLimits_);
+      outcome_.error =
+          LimitsFromRow(row, columns_, settings_.limits, request_, numbers_, userLimits_);
     }
     if (outcome_.error.empty()) {
       core::Calculate(request_, calculation_);
@@ -75,6 +92,7 @@ class RowCalculator {
   const BatchSettings& settings_;
   const BatchColumns& columns_;
   const core::CalculationInputs& defaults_;
+  NumberCells numbers_;
   core::CalculationInputs request_;
   core::CalculationOutcome calculation_;
   std::optional<core::Limits> userLimits_;
@@ -99,14 +117,14 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchSettings& 
   const std::size_t blankLinesBefore = ReadHeader(reader, record);
   const BatchColumns columns = BatchColumns::FromHeader(record.fields, settings.verdict);
   core::CalculationInputs defaults = settings.defaults;
-  defaults.separator = DecimalSeparatorOf(settings, reader, columns);
+  const NumberCells numbers = DecimalSeparatorOf(settings, reader, columns, defaults.separator);
   std::string refused;
   UserLimitsOf(settings.limits, defaults.pressureUnit, defaults.separator, kLimitOptions, refused);
   if (!refused.empty()) throw UsageError(refused);
   BatchOutput output(out, settings.format, columns, reader);
   output.Header(blankLinesBefore);
 
-  RowCalculator calculator(settings, columns, defaults);
+  RowCalculator calculator(settings, columns, defaults, numbers);
   BatchSummary summary;
   while (reader.Next(record)) {
     if (record.Blank()) {

@@ -75,12 +75,19 @@ Every line keeps its place: a blank line comes back blank (JSON Lines leave it o
 rows are numbered by the line they start on, as a spreadsheet numbers them. Lines end as
 the file's first line does (LF, CRLF or CR). The file is UTF-8; a UTF-16 or UTF-32 file is
 refused with how to save it as UTF-8.
-A ',' file's decimal separator is found from the numbers in its reading, rpm, altitude,
-limit and result cells within its first 64 KiB: a number with the decimal comma, which a
-spreadsheet saves in quotes ("100,5"), and none with the point make it the comma, and the
-results are written with it, in quotes; otherwise it is the point. Numbers with both are an
-error (exit status 2): say which with --separator. A number like 1,250 or 2.500 settles
-nothing, as its separator may be a thousands separator.
+A batch's decimal separator is settled by the numbers in its reading, rpm, altitude, limit
+and result cells within its first 64 KiB: one with a fraction ("100,5", which a spreadsheet
+saves in quotes, or 0.250), or with thousands separators (12.345,5 or 1.250.000 settle the
+comma). A ',' or tab file with numbers of both is an error (exit status 2): say which
+with --separator. A ';' file has the decimal comma. A file whose numbers settle nothing
+takes your regional setting's separator. The results are written with the file's separator, in
+quotes when it is the comma of a ',' file.
+Once it is settled, the other separator groups thousands: 1.250 is 1250 in a file with the
+decimal comma. A number like 1,250 or 2.500 may be read either way: where nothing settles
+the separator, it stops the batch (exit status 2) with its row and cell; give --separator.
+Spreadsheets write thousands separators when a cell's number format groups them and the
+file is saved with the text "as shown": pick a number format without them, or leave "as
+shown" off.
 
 The verdict compares the corrected readings with the figures the engine's maker published,
 or with your own limits; it is not a diagnosis. Your limits take the place of all the

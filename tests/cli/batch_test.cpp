@@ -43,7 +43,7 @@ TEST(Batch, FailedRowsKeepTheirPlaceWithTheWindowsMessage) {
       "5,6\n"
       "\" \",6,7,\n"
       "5,6,7,1\n";
-  const auto run = RunCompanion({"--batch", "-"}, input, ',');
+  const auto run = RunCompanion({"--batch", "-"}, input, '.');
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out,
             "reading1,reading2,reading3,engine,result1,result2,result3,error\n"
@@ -126,7 +126,7 @@ TEST(Batch, ResultsOfAnEarlierRunAreReplacedNotRepeated) {
   const std::string earlier =
       "reading1,reading2,reading3,result1,result2,result3,error\n"
       "5,6,7,1,1,1,old\n";
-  const auto run = RunCompanion({"--batch"}, earlier);
+  const auto run = RunCompanion({"--batch"}, earlier, '.');
   EXPECT_EQ(run.out,
             "reading1,reading2,reading3,result1,result2,result3,error\n"
             "5,6,7,5.3,6.36,7.42,\n");
