@@ -69,6 +69,17 @@ std::string TextAnswer(const CalculationAnswer& outcome, const std::vector<std::
   return text;
 }
 
+// Writes the text out now, so that a failed write is told with the system's reason.
+int WriteOut(Console& console, std::string_view text) {
+  errno = 0;
+  console.out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  console.out.flush();
+  if (!console.out) {
+    throw StreamFailure(Concat({"the output could not be written: ", SystemReason(errno)}));
+  }
+  return kExitSuccess;
+}
+
 int CalculateOnce(const Invocation& invocation, Console& console) {
   if (invocation.delimiter) throw UsageError("--delimiter applies to --batch only");
   if (invocation.operands.size() != 3) {
@@ -93,8 +104,8 @@ int CalculateOnce(const Invocation& invocation, Console& console) {
   if (invocation.verdict) outcome.Judge(request, calculation, userLimits);
   std::vector<std::string> working;
   if (invocation.explain) working = core::WorkingLines(request, calculation);
-  console.out << (invocation.json ? JsonAnswer(outcome, working, invocation.explain)
-                                  : TextAnswer(outcome, working));
+  WriteOut(console, invocation.json ? JsonAnswer(outcome, working, invocation.explain)
+                                    : TextAnswer(outcome, working));
   if (invocation.failOnVerdict && outcome.VerdictFailed()) return kExitVerdictFailed;
   return kExitSuccess;
 }
@@ -145,20 +156,24 @@ int CalculateBatch(const Invocation& invocation, Console& console) {
   return verdictFailed ? kExitVerdictFailed : kExitSuccess;
 }
 
+// The lists read nothing: an operand given with them is a mistake, not something to drop.
+void RefuseOperands(const Invocation& invocation, std::string_view option) {
+  if (invocation.operands.empty()) return;
+  throw UsageError(Concat({option, " takes no operands (got '", invocation.operands[0], "')"}));
+}
+
 int Run(const Invocation& invocation, Console& console) {
   switch (invocation.mode) {
     case Mode::Help:
-      console.out << HelpText();
-      return kExitSuccess;
+      return WriteOut(console, HelpText());
     case Mode::Version:
-      console.out << VersionText();
-      return kExitSuccess;
+      return WriteOut(console, VersionText());
     case Mode::ListEngines:
-      console.out << EngineList();
-      return kExitSuccess;
+      RefuseOperands(invocation, "--list-engines");
+      return WriteOut(console, EngineList());
     case Mode::ListUnits:
-      console.out << PressureUnitList();
-      return kExitSuccess;
+      RefuseOperands(invocation, "--list-units");
+      return WriteOut(console, PressureUnitList());
     case Mode::Batch:
       return CalculateBatch(invocation, console);
     case Mode::Calculate:

@@ -54,16 +54,29 @@ class HeaderIndex {
   std::vector<std::string> keys_;
 };
 
-std::array<std::size_t, 3> ReadingColumns(const HeaderIndex& index) {
+// The header's own columns, as a user would look for them in the file: the first dozen.
+std::string ColumnsOf(const std::vector<std::string>& header) {
+  constexpr std::size_t kShown = 12;
+  std::string listed;
+  for (std::size_t column = 0; column < header.size() && column < kShown; ++column) {
+    listed += Concat({column > 0 ? ", '" : "'", header[column], "'"});
+  }
+  if (header.size() > kShown) {
+    listed += Concat({", ... (", std::to_string(header.size()), " columns)"});
+  }
+  return listed;
+}
+
+std::array<std::size_t, 3> ReadingColumns(const HeaderIndex& index,
+                                          const std::vector<std::string>& header) {
   std::array<std::size_t, 3> readings{};
   for (std::size_t face = 0; face < kReadings.size(); ++face) {
     const auto column = index.Find(InputName(kReadings[face]));
     if (!column) {
-      throw UsageError(Concat(
-          {"the header has no column '", InputName(kReadings[face]),
-           "' (columns: ", InputName(Input::Reading1), ", ", InputName(Input::Reading2), ", ",
-           InputName(Input::Reading3), ", ", kEngineName, ", ", InputName(Input::Rpm), ", ",
-           InputName(Input::Altitude), ", ", kAltitudeUnitName, ", ", kPressureUnitName, ")"}));
+      throw UsageError(Concat({"the header has no column '", InputName(kReadings[face]),
+                               "' (its columns: ", ColumnsOf(header), "; a batch needs ",
+                               InputName(Input::Reading1), ", ", InputName(Input::Reading2),
+                               " and ", InputName(Input::Reading3), ")"}));
     }
     readings[face] = *column;
   }
@@ -141,7 +154,7 @@ std::string ChooseAltitude(const CsvRecord& row, const BatchColumns& columns, Nu
 BatchColumns BatchColumns::FromHeader(const std::vector<std::string>& header, bool verdict) {
   const HeaderIndex index(header);
   BatchColumns columns;
-  columns.readings = ReadingColumns(index);
+  columns.readings = ReadingColumns(index, header);
   columns.engine = index.Find(kEngineName);
   columns.rpm = index.Find(InputName(Input::Rpm));
   columns.altitude = index.Find(InputName(Input::Altitude));

@@ -13,17 +13,23 @@ namespace orbelin::cli {
 
 namespace {
 
-// A UTF-16 or UTF-32 file would only give "no column 'reading1'": it is refused with what to
-// do instead.
+// A UTF-16 or UTF-32 file, with its byte order mark or without, would only give "no column
+// 'reading1'": it is refused with what to do instead.
 void RefuseWideText(const CsvReader& reader) {
   const std::string_view encoding = reader.WideEncoding();
   if (encoding.empty()) return;
   const std::string_view family = encoding.substr(0, 6);  // UTF-16 or UTF-32
-  throw UsageError(Concat({"the batch is ", family, " text (", encoding,
-                           ", by its byte order mark), not UTF-8: save it again as CSV in "
-                           "UTF-8 (the \"CSV UTF-8\" file type, or the character set \"Unicode "
-                           "(UTF-8)\"), or convert it: iconv -f ",
-                           family, " -t UTF-8 FILE > NEW.csv"}));
+  const std::string_view by =
+      reader.WideByByteOrderMark()
+          ? "by its byte order mark"
+          : "by the zero bytes of its characters, without a byte order mark";
+  throw UsageError(
+      Concat({"the batch is ", family, " text (", encoding, ", ", by,
+              "), not UTF-8: save it again as CSV in "
+              "UTF-8 (the \"CSV UTF-8\" file type, or the character set \"Unicode "
+              "(UTF-8)\"), or convert it: iconv -f ",
+              // Without a mark, iconv is told the byte order.
+              reader.WideByByteOrderMark() ? family : encoding, " -t UTF-8 FILE > NEW.csv"}));
 }
 
 // Reads the header, the first line with anything on it, and gives the blank lines before it.

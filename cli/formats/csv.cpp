@@ -29,6 +29,23 @@ constexpr std::array<WideByteOrderMark, 4> kWideByteOrderMarks{{
 
 constexpr std::array<char, 3> kCandidateDelimiters{',', ';', '\t'};
 
+// The wide encoding whose zero bytes the first two characters show, taking them for ASCII
+// characters other than NUL: no UTF-8 text starts so.
+std::string_view WideEncodingWithoutMark(std::string_view start) {
+  const auto zero = [&](std::size_t at) { return start[at] == '\0'; };
+  if (start.size() >= 8 && !zero(0) && zero(1) && zero(2) && zero(3) && !zero(4) && zero(5) &&
+      zero(6) && zero(7)) {
+    return "UTF-32LE";
+  }
+  if (start.size() >= 8 && zero(0) && zero(1) && zero(2) && !zero(3) && zero(4) && zero(5) &&
+      zero(6) && !zero(7)) {
+    return "UTF-32BE";
+  }
+  if (start.size() >= 4 && !zero(0) && zero(1) && !zero(2) && zero(3)) return "UTF-16LE";
+  if (start.size() >= 4 && zero(0) && !zero(1) && zero(2) && !zero(3)) return "UTF-16BE";
+  return {};
+}
+
 // The line breaks in a text as the reader counts lines: LF, CRLF and CR alone, one each.
 std::size_t LineBreaksIn(std::string_view text) {
   std::size_t breaks = 0;
@@ -105,9 +122,11 @@ void CsvReader::LookAtByteOrderMark() {
   for (const WideByteOrderMark& mark : kWideByteOrderMarks) {
     if (start.starts_with(mark.bytes)) {
       wideEncoding_ = mark.encoding;
+      wideByMark_ = true;
       return;
     }
   }
+  wideEncoding_ = WideEncodingWithoutMark(start);
 }
 
 // Whether there is a byte `offset` bytes past the read position, reading on for it no further

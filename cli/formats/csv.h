@@ -42,7 +42,10 @@ class CsvReader {
   std::string_view LineEnd() const { return lineEnd_; }
   // The encoding that a UTF-16 or UTF-32 byte order mark at the start names ("UTF-16LE",
   // "UTF-16BE", "UTF-32LE", "UTF-32BE"); empty when there is none.
+  // A UTF-16 or UTF-32 text without a byte order mark is named too, by the zero bytes that
+  // ASCII characters have in it (as "r\0e\0" starts "reading1" in UTF-16LE).
   std::string_view WideEncoding() const { return wideEncoding_; }
+  bool WideByByteOrderMark() const { return wideByMark_; }
 
   // The next record, or false at the end of the input.
   bool Next(CsvRecord& record);
@@ -78,6 +81,7 @@ class CsvReader {
   bool byteOrderMark_ = false;
   std::string_view lineEnd_ = "\n";
   std::string_view wideEncoding_;
+  bool wideByMark_ = false;
   std::string readFailure_;      // why the input failed, once it has
   std::size_t line_ = 1;         // where the read position is
   std::size_t lastLine_ = 0;     // the last line of the last record given

@@ -165,8 +165,12 @@ TEST(Batch, UnclearHeaderIsAUsageError) {
   };
   const HeaderCase cases[] = {
       {"reading1,reading2,face3",
-       "the header has no column 'reading3' (columns: reading1, reading2, reading3, engine, rpm, "
-       "altitude, altitude_unit, pressure_unit)"},
+       "the header has no column 'reading3' (its columns: 'reading1', 'reading2', 'face3'; a "
+       "batch needs reading1, reading2 and reading3)"},
+      {"a,b,c,d,e,f,g,h,i,j,k,l,m",
+       "the header has no column 'reading1' (its columns: 'a', 'b', 'c', 'd', 'e', 'f', 'g', "
+       "'h', 'i', 'j', 'k', 'l', ... (13 columns); a batch needs reading1, reading2 and "
+       "reading3)"},
       {"reading1,reading2,reading3,Reading 1", "the header names the column 'reading1' twice"},
       {"reading1,reading2,reading3,reading1", "the header names the column 'reading1' twice"},
       {"reading1,reading2,reading3,altitude unit,Altitude_Unit",
@@ -203,26 +207,34 @@ TEST(Batch, WideTextIsRefusedWithHowToSaveItAsUtf8) {
     std::string input;
     std::string_view family;
     std::string_view encoding;
+    std::string_view by;
   };
   const std::string_view text = "reading1,reading2,reading3\r\n5,6,7\r\n";
+  const std::string_view mark = "by its byte order mark";
+  const std::string_view zeros = "by the zero bytes of its characters, without a byte order mark";
   const WideCase cases[] = {
-      {Wide("\xFF\xFE", text, 2, false), "UTF-16", "UTF-16LE"},
-      {Wide("\xFE\xFF", text, 2, true), "UTF-16", "UTF-16BE"},
-      {Wide(std::string_view("\xFF\xFE\0\0", 4), text, 4, false), "UTF-32", "UTF-32LE"},
-      {Wide(std::string_view("\0\0\xFE\xFF", 4), text, 4, true), "UTF-32", "UTF-32BE"},
+      {Wide("\xFF\xFE", text, 2, false), "UTF-16", "UTF-16LE", mark},
+      {Wide("\xFE\xFF", text, 2, true), "UTF-16", "UTF-16BE", mark},
+      {Wide(std::string_view("\xFF\xFE\0\0", 4), text, 4, false), "UTF-32", "UTF-32LE", mark},
+      {Wide(std::string_view("\0\0\xFE\xFF", 4), text, 4, true), "UTF-32", "UTF-32BE", mark},
+      {Wide("", text, 2, false), "UTF-16", "UTF-16LE", zeros},
+      {Wide("", text, 2, true), "UTF-16", "UTF-16BE", zeros},
+      {Wide("", text, 4, false), "UTF-32", "UTF-32LE", zeros},
+      {Wide("", text, 4, true), "UTF-32", "UTF-32BE", zeros},
   };
   for (const WideCase& test : cases) {
-    SCOPED_TRACE(test.encoding);
+    SCOPED_TRACE(Concat({test.encoding, " ", test.by}));
     for (const auto& arguments : {std::vector<std::string>{"--batch"}, {"--batch", "--json"}}) {
       const auto run = RunCompanion(arguments, test.input);
       EXPECT_EQ(run.exitCode, 2);
       EXPECT_EQ(run.out, "");
       EXPECT_EQ(run.err,
-                Concat({"orbelin-cli: the batch is ", test.family, " text (", test.encoding,
-                        ", by its byte order mark), not UTF-8: save it again as CSV in UTF-8 (the "
+                Concat({"orbelin-cli: the batch is ", test.family, " text (", test.encoding, ", ",
+                        test.by,
+                        "), not UTF-8: save it again as CSV in UTF-8 (the "
                         "\"CSV UTF-8\" file type, or the character set \"Unicode (UTF-8)\"), or "
                         "convert it: iconv -f ",
-                        test.family,
+                        test.by == mark ? test.family : test.encoding,
                         " -t UTF-8 FILE > NEW.csv\nTry 'orbelin-cli --help' for more "
                         "information.\n"}));
     }

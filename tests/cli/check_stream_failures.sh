@@ -68,4 +68,11 @@ if [[ -w /dev/full ]]; then
   err=$(cat "$work/err")
   expect "results to /dev/full" "cannot write the results: No space left on device"
 fi
+# One answer written to a full disk says why it was not written.
+if [[ -w /dev/full ]]; then
+  status=0
+  "$program" 118 121 119 >/dev/full 2>"$work/err" || status=$?
+  err=$(cat "$work/err")
+  expect "one answer to /dev/full" "the output could not be written: No space left on device"
+fi
 echo "PASS: $program: read errors, closed and directory input, endless rows, full disk"

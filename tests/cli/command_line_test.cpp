@@ -111,6 +111,17 @@ const CommandCase kCommandCases[] = {
      "",
      "orbelin-cli: unrecognized option '--bogus'\n" + test::kUsageHint},
     {"UnitList", {"--list-units"}, 0, " 1  PSI\n 2  kPa\n 3  Bar\n 4  Kg/cm2\n", ""},
+    // The lists read nothing, so an operand given with them is no silent no-op.
+    {"EngineListWithOperands",
+     {"--list-engines", "1", "2", "3"},
+     2,
+     "",
+     "orbelin-cli: --list-engines takes no operands (got '1')\n" + test::kUsageHint},
+    {"UnitListAfterReadings",
+     {"5", "6", "7", "--list-units"},
+     2,
+     "",
+     "orbelin-cli: --list-units takes no operands (got '5')\n" + test::kUsageHint},
     // Usage errors: exit code 2, the reason and the hint on standard error, nothing on output.
     {"NoReadings", {}, 2, "", "orbelin-cli: expected three readings, got 0\n" + test::kUsageHint},
     {"FourReadings",

@@ -18,8 +18,8 @@
 #include "cli/formats/csv.h"
 #include "cli/formats/json.h"
 #include "core/calculation/calculation.h"
-#include "core/verdict/verdict.h"
 #include "core/report/working.h"
+#include "core/verdict/verdict.h"
 #include "tests/cli/companion_run.h"
 
 namespace orbelin::cli {

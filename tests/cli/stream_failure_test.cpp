@@ -233,6 +233,21 @@ TEST_P(WriteFailure, StopsTheBatchAtTheFirstFailedWrite) {
 INSTANTIATE_TEST_SUITE_P(Cases, WriteFailure, ::testing::ValuesIn(kWriteFailureCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// Whatever the companion writes besides a batch says why it could not be written.
+TEST(WriteFailure, OfOneAnswerOrAListGivesTheSystemsReason) {
+  const std::vector<std::vector<std::string>> commandLines = {
+      {"5", "6", "7"}, {"5", "6", "7", "--json", "--verdict"}, {"--list-engines"}, {"--help"}};
+  for (const auto& arguments : commandLines) {
+    SCOPED_TRACE(arguments.front());
+    std::istringstream in;
+    FailingWriter writer(0);
+    std::ostream out(&writer);
+    const StreamRun run = RunOn(arguments, in, out);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "orbelin-cli: the output could not be written: No space left on device\n");
+  }
+}
+
 TEST(LongRecordLimit, HelpTellsTheLimit) {
   std::istringstream in;
   std::ostringstream out;
