@@ -66,7 +66,50 @@ bool NeedsQuotes(std::string_view field, char delimiter) {
   return false;
 }
 
+// Whether a text is a number as a spreadsheet reads one: a sign, digits with ',' or '.'
+// among them, an exponent.
+bool IsNumberText(std::string_view text) {
+  std::size_t at = 0;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  bool digits = false;
+  while (at < text.size() &&
+         ((text[at] >= '0' && text[at] <= '9') || text[at] == ',' || text[at] == '.')) {
+    digits = digits || (text[at] >= '0' && text[at] <= '9');
+    ++at;
+  }
+  if (!digits) return false;
+  if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    const std::size_t exponent = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    if (at == exponent) return false;
+  }
+  return at == text.size();
+}
+
+// A text a spreadsheet may take for a formula, after any quotes before it.
+bool LooksLikeFormula(std::string_view text) {
+  const std::size_t start = text.find_first_not_of('\'');
+  if (start == std::string_view::npos) return false;
+  const std::string_view rest = text.substr(start);
+  const char first = rest[0];
+  const bool trigger = first == '=' || first == '+' || first == '-' || first == '@' ||
+                       first == '\t' || first == '\r';
+  return trigger && !IsNumberText(rest);
+}
+
 }  // namespace
+
+std::string FormulaGuarded(std::string_view text) {
+  if (!LooksLikeFormula(text)) return std::string(text);
+  return Concat({"'", text});
+}
+
+std::string_view FormulaUnguarded(std::string_view cell) {
+  if (cell.starts_with('\'') && LooksLikeFormula(cell.substr(1))) return cell.substr(1);
+  return cell;
+}
 
 CsvReader::CsvReader(std::istream& in, std::optional<char> delimiter)
     : in_(in), buffer_(kReadBlockBytes) {

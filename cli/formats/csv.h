@@ -89,6 +89,15 @@ class CsvReader {
   std::size_t recordBytes_ = 0;  // of the record being read
 };
 
+// The guard against a text cell being run as a formula by a spreadsheet that opens the file: a
+// leading "'" before a text that starts with '=', '+', '-', '@', a tab or a carriage return.
+// A number ("-5", "+1,5E2") is never guarded. So that the guard can always be taken off again,
+// a text of quotes before such a start ("'=1") gets one more: taking the guard off what
+// FormulaGuarded wrote gives back the text, whatever it was.
+std::string FormulaGuarded(std::string_view text);
+// The text a guarded cell was written for; any other cell as it is.
+std::string_view FormulaUnguarded(std::string_view cell);
+
 // Appends one field as RFC 4180 writes it: in double quotes, with its quotes doubled, when it
 // holds the delimiter, a quote or a line break; as it is otherwise.
 void AppendCsvField(std::string& out, std::string_view field, char delimiter);
