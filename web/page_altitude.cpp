@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/altitude_conversion.h"
-#include "core/failures.h"
+#include "core/calculation/altitude_conversion.h"
+#include "core/text/failures.h"
 
 namespace orbelin::web {
 namespace {
@@ -27,10 +27,7 @@ AltitudeOutcome ConvertMetersToFeet(std::string_view metersText, char separator)
 }
 
 AltitudeOutcome ConvertFeetToMeters(std::string_view feetText, char separator) {
-  return Convert([&] {
-    const std::string meters = orbelin::core::FeetTextToMetersText(feetText, separator);
-    return meters.empty() ? std::string("0") : meters;
-  });
+  return Convert([&] { return orbelin::core::FeetTextToMetersFieldText(feetText, separator); });
 }
 
 }  // namespace orbelin::web
