@@ -8,6 +8,29 @@ file(GLOB page_files ${PAGE}/*)
 list(FILTER page_files EXCLUDE REGEX "/sw\\.js$")
 file(COPY ${page_files} ${CORE_DIR}/orbelin.js ${CORE_DIR}/orbelin.wasm DESTINATION ${SITE})
 
+# The modules the first result waits for, in the order they run, are joined into the site's
+# app.js: on a first visit each file is one more request before the first result
+# (docs/performance.md). Their imports of each other are dropped and their exports made plain
+# declarations, so no two of them may declare the same top-level name: a clash stops the page at
+# its start, which every page test sees. preferences.js stays a file of its own as well, for the
+# modules loaded after the first result.
+set(first_result_modules screen.js chart.js results_view.js key_rules.js core_binding.js
+  altitude_pair.js preferences.js limits.js app.js)
+set(joined "")
+foreach(module IN LISTS first_result_modules)
+  file(READ ${PAGE}/${module} text)
+  foreach(imported IN LISTS first_result_modules)
+    string(REPLACE "." "\\." imported "${imported}")
+    string(REGEX REPLACE "import {[^}]*}[ \n]*from \"\\./${imported}\";\n" "" text "${text}")
+  endforeach()
+  string(REPLACE "\nexport " "\n" text "\n${text}")
+  string(APPEND joined "// ${module}${text}\n")
+  if(NOT module STREQUAL "preferences.js")
+    file(REMOVE ${SITE}/${module})
+  endif()
+endforeach()
+file(WRITE ${SITE}/app.js "${joined}")
+
 # Larger sizes repeat each pixel of the 32 x 32 picture, as the desktop icons do.
 foreach(size 192 512)
   execute_process(

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/failures.h"
-#include "core/test_report.h"
-#include "core/working.h"
+#include "core/report/plain_report.h"
+#include "core/report/working.h"
+#include "core/text/failures.h"
 
 namespace orbelin::web {
 
@@ -101,12 +101,12 @@ std::string ReportOf(const PageTest& test) {
   PageOutcome outcome = PageCalculator().Calculate(test);
   const core::Verdict verdict = outcome.verdict ? *outcome.verdict : core::Verdict{};
   if (outcome.rotors.size() == 2) {
-    return core::EngineTestReport({outcome.rotors[0].inputs, outcome.rotors[1].inputs},
-                                  {outcome.rotors[0].calculated, outcome.rotors[1].calculated},
-                                  verdict);
+    return core::EnginePlainReport({outcome.rotors[0].inputs, outcome.rotors[1].inputs},
+                                   {outcome.rotors[0].calculated, outcome.rotors[1].calculated},
+                                   verdict);
   }
   if (outcome.rotors.empty()) return "";
-  return core::TestReport(outcome.rotors[0].inputs, outcome.rotors[0].calculated, verdict);
+  return core::PlainReport(outcome.rotors[0].inputs, outcome.rotors[0].calculated, verdict);
 }
 
 }  // namespace orbelin::web

@@ -9,13 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calculation.h"
-#include "core/engine_models.h"
-#include "core/hundredths.h"
-#include "core/pressure_units.h"
-#include "core/verdict.h"
+#include "core/calculation/calculation.h"
+#include "core/tables/engine_models.h"
+#include "core/tables/pressure_units.h"
+#include "core/text/hundredths.h"
+#include "core/verdict/verdict.h"
 #include "web/page_altitude.h"
 #include "web/page_calculator.h"
+#include "web/page_typing.h"
 
 namespace {
 
@@ -148,10 +149,18 @@ const char* orbelin_engines() {
   return Answer({rows.begin(), rows.end()});
 }
 
-// The altitude in meters and the cranking speed the window starts with, which are also what a
-// blank cell of the companion's batch gives.
+// What the fields start with and how they are typed into, one text a line: the altitude in
+// meters and the cranking speed the window starts with (also what a blank cell of the
+// companion's batch gives), the readings at start with a comma and with a point, the texts an
+// emptied meters, feet and speed field is refilled with, then the characters the speed fields
+// take and the message for another, and the same for the altitude fields.
 const char* orbelin_start_up() {
-  return Answer({orbelin::core::kStartUpMeters, orbelin::core::kStartUpRpm});
+  namespace web = orbelin::web;
+  return Answer({orbelin::core::kStartUpMeters, orbelin::core::kStartUpRpm,
+                 web::kStartUpReadingComma, web::kStartUpReadingPoint, web::kRefillMeters,
+                 web::kRefillFeet, web::kRefillRpm, web::kSpeedKeys.characters,
+                 web::kSpeedKeys.message, web::kAltitudeKeys.characters,
+                 web::kAltitudeKeys.message});
 }
 
 const char* orbelin_units() {

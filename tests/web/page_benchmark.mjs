@@ -15,8 +15,8 @@ import { MARK, PAINTED_MARK, firstResultTimes, median } from "./first_result.mjs
 
 const [site, runsText] = process.argv.slice(2);
 const runs = Number(runsText ?? 15);
-const PAGE_FILES = ["index.html", "style.css", "records.css", "print.css", "app.js", "answer.js", "chart.js",
-  "locale_separator.js", "records.js", "test_store.js", "transfer.js", "share.js", "elements.js", "orbelin.js", "orbelin.wasm"];
+const PAGE_FILES = ["index.html", "style.css", "records.css", "print.css", "app.js", "preferences.js", "records.js",
+  "carry_over.js", "saved_tests_store.js", "transfer.js", "share.js", "elements.js", "orbelin.js", "orbelin.wasm"];
 
 function weights() {
   const rows = PAGE_FILES.map((name) => {

@@ -3,7 +3,7 @@
 // with their verdicts, and per test Open, Delete (with Undo until the next message) and Compare
 // with a second one. Every figure shown comes from the page's core (page.evaluate, page.compare);
 // a storage failure is said in the section's status line and leaves the test on screen.
-import { DETAIL_LENGTHS, allTests, deleteTest, openStore, putTest } from "./test_store.js";
+import { DETAIL_LENGTHS, allTests, deleteTest, openStore, putTest } from "./saved_tests_store.js";
 import { mountTransfer } from "./transfer.js";
 import { element, statusLine } from "./elements.js";
 
@@ -58,160 +58,171 @@ function comparisonTable(difference, frontAndRear) {
       ...faces.map((text) => element("td", { textContent: text }))))));
 }
 
-export function mountRecords(container, page) {
-  const status = statusLine("records-status");
+// The section's parts and what it holds: the saved tests as last read, whether the storage
+// refused to be read (no list then, not an empty one), and the tests picked for Compare (ids, at
+// most two, in the order picked).
+function recordsSection(container, page) {
   const { form, controls } = saveForm();
-  const list = element("ul", { className: "records-list", "aria-labelledby": "records-title" });
-  const empty = element("p", { className: "records-empty", textContent: "No saved tests yet." });
-  const comparison = element("div", { className: "records-comparison", hidden: true });
-  const transfer = element("div", { className: "records-transfer" });
+  const records = {
+    page, container, form, controls,
+    status: statusLine("records-status"),
+    list: element("ul", { className: "records-list", "aria-labelledby": "records-title" }),
+    empty: element("p", { className: "records-empty", textContent: "No saved tests yet." }),
+    comparison: element("div", { className: "records-comparison", hidden: true }),
+    transfer: element("div", { className: "records-transfer" }),
+    tests: [], unreadable: false, picked: [],
+  };
   container.classList.add("records");
   container.setAttribute("aria-busy", "true");
   container.replaceChildren(element("h2", { id: "records-title", textContent: "Saved tests" }), form,
-    status.line, empty, list, comparison, transfer);
+    records.status.line, records.empty, records.list, records.comparison, records.transfer);
+  return records;
+}
 
-  let tests = [];
-  let unreadable = false;  // the storage refused to be read: no list, not an empty one
-  let picked = [];  // ids, at most two, in the order picked
-
-  function showComparison() {
-    const chosen = tests.filter((test) => picked.includes(test.id));
-    if (chosen.length !== 2) {
-      comparison.hidden = true;
-      comparison.replaceChildren();
-      return;
-    }
-    const [newer, older] = chosen;
-    const [olderRotors, newerRotors] = [older, newer].map((test) => test.inputs.rotors.length);
-    const oneAgainstTwo = olderRotors !== newerRotors;
-    let shown;
-    try {
-      shown = comparisonTable(page.compare(older.inputs, newer.inputs), Math.max(olderRotors, newerRotors) === 2);
-    } catch (error) {
-      shown = element("p", { textContent: `These tests cannot be compared: ${error.message}` });
-    }
-    const note = oneAgainstTwo ? [element("p", { textContent: "One of the tests has one rotor: it is compared with the other's front rotor." })] : [];
-    comparison.replaceChildren(
-      element("h3", { textContent: "Comparison" }),
-      element("p", { textContent: `Older: ${dateText(older.savedAt)}${older.vehicle ? `, ${older.vehicle}` : ""}. Newer: ${dateText(newer.savedAt)}${newer.vehicle ? `, ${newer.vehicle}` : ""}.` }),
-      ...note, shown);
-    comparison.hidden = false;
+function comparisonOf(records, newer, older) {
+  const [olderRotors, newerRotors] = [older, newer].map((test) => test.inputs.rotors.length);
+  let shown;
+  try {
+    shown = comparisonTable(records.page.compare(older.inputs, newer.inputs), Math.max(olderRotors, newerRotors) === 2);
+  } catch (error) {
+    shown = element("p", { textContent: `These tests cannot be compared: ${error.message}` });
   }
+  const named = (test) => `${dateText(test.savedAt)}${test.vehicle ? `, ${test.vehicle}` : ""}`;
+  const note = olderRotors !== newerRotors
+    ? [element("p", { textContent: "One of the tests has one rotor: it is compared with the other's front rotor." })] : [];
+  return [element("h3", { textContent: "Comparison" }),
+    element("p", { textContent: `Older: ${named(older)}. Newer: ${named(newer)}.` }), ...note, shown];
+}
 
-  function item(test) {
-    const when = dateText(test.savedAt);
-    const named = (text) => [text, element("span", { className: "records-hidden", textContent: ` the test of ${when}` })];
-    const button = (text, action, extra = {}) => {
-      const made = element("button", { type: "button", className: "records-button", ...extra }, ...named(text));
-      made.addEventListener("click", action);
-      return made;
-    };
-    const temperature = test.temperature ? `, ${test.temperature}` : "";
-    return element("li", { className: "records-item" },
-      element("p", { className: "records-item-title" },
-        element("time", { dateTime: test.savedAt, textContent: when }),
-        test.vehicle ? ` · ${test.vehicle}` : "", test.odometer ? ` · ${test.odometer}` : ""),
-      element("p", { className: "records-item-detail",
-        textContent: `${test.inputs.engine || "no engine"}${temperature} · ${verdictOf(page, test.inputs)}` }),
-      test.notes ? element("p", { className: "records-item-notes", textContent: test.notes }) : null,
-      element("div", { className: "records-actions" },
-        button("Open", () => open(test)),
-        button("Compare", () => pick(test), { "aria-pressed": String(picked.includes(test.id)) }),
-        button("Delete", () => remove(test))));
+function showComparison(records) {
+  const { comparison } = records;
+  const chosen = records.tests.filter((test) => records.picked.includes(test.id));
+  comparison.hidden = chosen.length !== 2;
+  comparison.replaceChildren(...(chosen.length === 2 ? comparisonOf(records, ...chosen) : []));
+}
+
+function item(records, test) {
+  const when = dateText(test.savedAt);
+  const button = (text, action, extra = {}) => {
+    const made = element("button", { type: "button", className: "records-button", ...extra },
+      text, element("span", { className: "visually-hidden", textContent: ` the test of ${when}` }));
+    made.addEventListener("click", action);
+    return made;
+  };
+  const temperature = test.temperature ? `, ${test.temperature}` : "";
+  return element("li", { className: "records-item" },
+    element("p", { className: "records-item-title" },
+      element("time", { dateTime: test.savedAt, textContent: when }),
+      test.vehicle ? ` · ${test.vehicle}` : "", test.odometer ? ` · ${test.odometer}` : ""),
+    element("p", { className: "records-item-detail",
+      textContent: `${test.inputs.engine || "no engine"}${temperature} · ${verdictOf(records.page, test.inputs)}` }),
+    test.notes ? element("p", { className: "records-item-notes", textContent: test.notes }) : null,
+    element("div", { className: "records-actions" },
+      button("Open", () => open(records, test)),
+      button("Compare", () => pick(records, test), { "aria-pressed": String(records.picked.includes(test.id)) }),
+      button("Delete", () => remove(records, test))));
+}
+
+function render(records) {
+  records.picked = records.picked.filter((id) => records.tests.some((test) => test.id === id));
+  records.list.replaceChildren(...records.tests.map((test) => item(records, test)));
+  records.empty.hidden = records.tests.length > 0 || records.unreadable;
+  showComparison(records);
+}
+
+// The section is busy until its list is read.
+async function refresh(records) {
+  try {
+    records.tests = await allTests();
+    records.unreadable = false;
+  } catch (error) {
+    records.tests = [];
+    records.unreadable = true;
+    records.status.show(`The saved tests cannot be shown: the browser refused to open its storage (${error.message}).`);
   }
+  render(records);
+  records.container.setAttribute("aria-busy", "false");
+}
 
-  function render() {
-    picked = picked.filter((id) => tests.some((test) => test.id === id));
-    list.replaceChildren(...tests.map(item));
-    empty.hidden = tests.length > 0 || unreadable;
-    showComparison();
+function open(records, test) {
+  try {
+    records.page.openSavedTest(test);
+    records.status.show(`Opened the test of ${dateText(test.savedAt)}.`);
+  } catch (error) {
+    records.status.show(`The test of ${dateText(test.savedAt)} cannot be opened: ${error.message}`);
   }
+}
 
-  // The section is busy until its list is read.
-  async function refresh() {
-    try {
-      tests = await allTests();
-      unreadable = false;
-    } catch (error) {
-      tests = [];
-      unreadable = true;
-      status.show(`The saved tests cannot be shown: the browser refused to open its storage (${error.message}).`);
-    }
-    render();
-    container.setAttribute("aria-busy", "false");
+function pick(records, test) {
+  const { picked } = records;
+  records.picked = picked.includes(test.id) ? picked.filter((id) => id !== test.id) : [...picked, test.id].slice(-2);
+  render(records);
+  records.list.children[records.tests.indexOf(test)]?.querySelector("[aria-pressed]")?.focus();
+  if (records.picked.length === 1) records.status.show("Pick a second test to compare.");
+  else if (records.picked.length === 2) records.status.show("The comparison is under the list.");
+}
+
+async function remove(records, test) {
+  try {
+    await deleteTest(test.id);
+  } catch (error) {
+    records.status.show(`The test of ${dateText(test.savedAt)} could not be deleted: the browser refused it (${error.message}). It is still saved.`);
+    return;
   }
+  await refresh(records);
+  const undo = element("button", { type: "button", className: "records-button", textContent: "Undo" });
+  undo.addEventListener("click", () => restore(records, test));
+  records.status.show(`Deleted the test of ${dateText(test.savedAt)}.`, undo);
+  // The offer stays until the next message takes its place: withdrawn on a timer, it would
+  // move the list under a finger about to tap it.
+  undo.focus();
+}
 
-  function open(test) {
-    try {
-      page.openSavedTest(test);
-      status.show(`Opened the test of ${dateText(test.savedAt)}.`);
-    } catch (error) {
-      status.show(`The test of ${dateText(test.savedAt)} cannot be opened: ${error.message}`);
-    }
+async function restore(records, test) {
+  let said = `Restored the test of ${dateText(test.savedAt)}.`;
+  try {
+    await putTest(test);
+  } catch (error) {
+    said = `The test of ${dateText(test.savedAt)} could not be restored: the browser refused to store it (${error.message}).`;
   }
+  await refresh(records);
+  records.status.show(said);
+  // The focus was on Undo, which is gone: it goes to the test restored, or else the list.
+  const restored = records.list.children[records.tests.findIndex((saved) => saved.id === test.id)];
+  (restored?.querySelector("button") ?? records.form.querySelector("button"))?.focus();
+}
 
-  function pick(test) {
-    if (picked.includes(test.id)) picked = picked.filter((id) => id !== test.id);
-    else picked = [...picked, test.id].slice(-2);
-    render();
-    list.children[tests.indexOf(test)]?.querySelector("[aria-pressed]")?.focus();
-    if (picked.length === 1) status.show("Pick a second test to compare.");
-    else if (picked.length === 2) status.show("The comparison is under the list.");
+async function save(records) {
+  const { controls } = records;
+  const test = {
+    savedAt: new Date().toISOString(), vehicle: controls.vehicle.value, odometer: controls.odometer.value,
+    temperature: controls.temperature.value, notes: controls.notes.value, inputs: records.page.currentTest(),
+  };
+  try {
+    await putTest(test);
+  } catch (error) {
+    records.status.show(`The test could not be saved: the browser refused to store it (${error.message}). It is still on screen.`);
+    return;
   }
+  controls.notes.value = "";
+  controls.temperature.value = "";
+  await refresh(records);
+  records.status.show(`Saved the test of ${dateText(test.savedAt)}.`);
+}
 
-  async function remove(test) {
-    try {
-      await deleteTest(test.id);
-    } catch (error) {
-      status.show(`The test of ${dateText(test.savedAt)} could not be deleted: the browser refused it (${error.message}). It is still saved.`);
-      return;
-    }
-    await refresh();
-    const undo = element("button", { type: "button", className: "records-button", textContent: "Undo" });
-    undo.addEventListener("click", () => restore(test));
-    status.show(`Deleted the test of ${dateText(test.savedAt)}.`, undo);
-    // The offer stays until the next message takes its place: withdrawn on a timer, it would
-    // move the list under a finger about to tap it.
-    undo.focus();
-  }
-
-  async function restore(test) {
-    let said = `Restored the test of ${dateText(test.savedAt)}.`;
-    try {
-      await putTest(test);
-    } catch (error) {
-      said = `The test of ${dateText(test.savedAt)} could not be restored: the browser refused to store it (${error.message}).`;
-    }
-    await refresh();
-    status.show(said);
-    // The focus was on Undo, which is gone: it goes to the test restored, or else the list.
-    const restored = list.children[tests.findIndex((saved) => saved.id === test.id)];
-    (restored?.querySelector("button") ?? form.querySelector("button"))?.focus();
-  }
-
-  form.addEventListener("submit", async (event) => {
+// The save form, the list and the export and import. Answers the details typed and not saved
+// yet, kept through a reload of the page.
+export function mountRecords(container, page) {
+  const records = recordsSection(container, page);
+  records.form.addEventListener("submit", (event) => {
     event.preventDefault();
-    const test = {
-      savedAt: new Date().toISOString(), vehicle: controls.vehicle.value, odometer: controls.odometer.value,
-      temperature: controls.temperature.value, notes: controls.notes.value, inputs: page.currentTest(),
-    };
-    try {
-      await putTest(test);
-    } catch (error) {
-      status.show(`The test could not be saved: the browser refused to store it (${error.message}). It is still on screen.`);
-      return;
-    }
-    controls.notes.value = "";
-    controls.temperature.value = "";
-    await refresh();
-    status.show(`Saved the test of ${dateText(test.savedAt)}.`);
+    save(records);
   });
-
-  mountTransfer(transfer, page, { say: (text) => status.show(text), changed: refresh });
-  openStore(() => status.show("The saved tests wait for another tab of this page, of an older version, to close."))
+  mountTransfer(records.transfer, page, { say: (text) => records.status.show(text), changed: () => refresh(records) });
+  openStore(() => records.status.show("The saved tests wait for another tab of this page, of an older version, to close."))
     .catch(() => {});
-  refresh();
-  // The details typed and not saved yet, kept through a reload of the page.
+  refresh(records);
+  const { controls } = records;
   return {
     read: () => Object.fromEntries(Object.entries(controls).map(([name, control]) => [name, control.value])),
     fill: (details) => {

@@ -7,9 +7,9 @@
 // export, and a test typed with the other one has its ',' and '.' swapped, which keeps its
 // meaning. Reading a file checks all of it before anything is kept: the first fault refuses the
 // whole file with its line number.
-import { DETAIL_LENGTHS, addTests, allTests } from "./test_store.js";
+import { DETAIL_LENGTHS, addTests, allTests } from "./saved_tests_store.js";
 import { element } from "./elements.js";
-import { swapSeparators as swapped } from "./locale_separator.js";
+import { swapSeparators as swapped } from "./preferences.js";
 
 const DELIMITER = ",";
 const LINE_END = "\r\n";

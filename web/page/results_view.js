@@ -1,0 +1,97 @@
+// The core's answer on screen: each rotor's results, its fault and working, the messages under
+// the fields, the verdict and the picture. Results that are not current are greyed and marked.
+import { drawChart } from "./chart.js";
+import { $, MESSAGE_FIELDS, ROTORS, field, limitFields, messages, screen, unitLabel } from "./screen.js";
+
+const STALE_NOTE = "Not current: the results of the last inputs that could be calculated.";
+// The verdict's standing as the core names it, shown by a sign beside its words as well as by
+// its colour.
+const STANDING_SIGN = { pass: "✓", fail: "✗", "not judged": "?", "no published limit": "" };
+
+const fieldOfInput = (rotor, input) => (input === "altitude" ? "meters"
+  : input === "rpm" ? rotor.rpm : rotor.readings[Number(input.at(-1)) - 1]);
+
+export function showAnswer(answer) {
+  messages.calculation = {};
+  answer.rotors.forEach((outcome, index) => {
+    const rotor = ROTORS[index];
+    outcome.results.forEach((text, face) => { $(rotor.results[face]).value = text; });
+    if (!outcome.current && outcome.input) messages.calculation[fieldOfInput(rotor, outcome.input)] = outcome.message;
+    $(rotor.fault).textContent = !outcome.current && !outcome.input ? outcome.message : "";
+    fillList($(rotor.working), outcome.working);
+  });
+  showLimitMessages({ minimum: answer.minimumMessage, spread: answer.spreadMessage });
+  showVerdict(answer.verdict);
+  drawChart($("chart-picture"), $("chart-caption"), answer, unitLabel(), screen.separator);
+  // Last, as it reads the layout: everything that changes it is in place by then.
+  showMessages();
+}
+
+function fillList(list, lines) {
+  list.replaceChildren(...lines.map((line) => {
+    const item = document.createElement("li");
+    item.textContent = line;
+    return item;
+  }));
+}
+
+function setText(element, text) {
+  if (element.textContent !== text) element.textContent = text;
+}
+
+// The standing, headline and source and the reasons; the working is each rotor's.
+function showVerdict({ standing, headline, source, reasons }) {
+  $("verdict").dataset.standing = standing;
+  setText($("verdict-icon"), STANDING_SIGN[standing] ?? "");
+  setText($("verdict-headline"), headline);
+  fillList($("verdict-reasons"), reasons);
+  setText($("verdict-source"), source);
+  $("verdict-source-line").hidden = source === "";
+  $("working").hidden = $("working-lines").childElementCount === 0;
+}
+
+function showLimitMessages(limitMessages) {
+  for (const [name, text] of Object.entries(limitMessages)) {
+    $(`${limitFields[name].id}-message`).textContent = text;
+    limitFields[name].setAttribute("aria-invalid", text ? "true" : "false");
+  }
+}
+
+const failureOf = (name) => messages.calculation[name] || messages.conversion[name] || "";
+
+// A rotor's results are stale when one of its inputs, the shared altitude, or its arithmetic
+// failed.
+function rotorStale(rotor) {
+  const inputs = [...rotor.readings, rotor.rpm, "meters", "feet"];
+  return $(rotor.fault).textContent !== "" || inputs.some((name) => failureOf(name) !== "");
+}
+
+// Each field's message: what it failed with, or else the key it refused.
+export function showMessages() {
+  for (const name of MESSAGE_FIELDS) {
+    const failure = failureOf(name);
+    $(`${name}-message`).textContent = failure || messages.key[name] || "";
+    field[name].setAttribute("aria-invalid", failure ? "true" : "false");
+  }
+  let anyStale = false;
+  ROTORS.forEach((rotor, index) => {
+    const stale = index < screen.rotorCount && rotorStale(rotor);
+    anyStale ||= stale;
+    $(rotor.box).classList.toggle("stale", stale);
+    $(rotor.stale).textContent = stale ? STALE_NOTE : "";
+  });
+  // A verdict and a picture only of results that are current.
+  $("verdict-area").hidden = anyStale || $("verdict").dataset.standing === "";
+  $("chart").hidden = anyStale;
+  keepLongTextsReachable();
+}
+
+// A text longer than its box scrolls within it; the box then takes the keyboard focus too, so
+// that the whole text can be reached without a pointer.
+function keepLongTextsReachable() {
+  for (const box of document.querySelectorAll(".result, .message")) {
+    const overflowing = box.scrollWidth > box.clientWidth || box.scrollHeight > box.clientHeight;
+    if (overflowing) box.tabIndex = 0;
+    else box.removeAttribute("tabindex");
+  }
+}
