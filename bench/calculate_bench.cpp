@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "core/calculation.h"
-#include "core/number_text.h"
+#include "core/calculation/calculation.h"
+#include "core/text/number_text.h"
 
 namespace {
 

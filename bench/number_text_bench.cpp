@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 
 namespace {
 

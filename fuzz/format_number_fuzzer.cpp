@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/number_text.h"
-#include "tests/oracle/number_text_oracle.h"
+#include "core/text/number_text.h"
+#include "tests/core/oracle/number_text_oracle.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/failures.h"
-#include "core/number_text.h"
-#include "tests/oracle/number_text_oracle.h"
+#include "core/text/failures.h"
+#include "core/text/number_text.h"
+#include "tests/core/oracle/number_text_oracle.h"
 
 namespace {
 

@@ -5,18 +5,18 @@
 #include <QShortcut>
 #include <QStringList>
 
-#include "core/altitude_conversion.h"
-#include "core/engine_models.h"
-#include "core/field_names.h"
-#include "core/pressure_units.h"
+#include "core/calculation/altitude_conversion.h"
+#include "core/form/field_names.h"
+#include "core/tables/engine_models.h"
+#include "core/tables/pressure_units.h"
 #include "ui/button_picture.h"
 #include "ui/colour_pairs.h"
 #include "ui/desktop_platform.h"
 #include "ui/font_setup.h"
+#include "ui/report_copy.h"
 #include "ui/selector_setup.h"
 #include "ui/selector_typing.h"
 #include "ui/site_address.h"
-#include "ui/test_report_copy.h"
 #include "ui_form1.h"
 
 namespace orbelin {
@@ -73,11 +73,9 @@ void TForm1::ConnectHandlers() {
   ConnectSelectorChange(ui_->ComboBox1, &TForm1::ComboBox1Change);
   ConnectSelectorChange(ui_->ComboBox3, &TForm1::ComboBox3Change);
   connect(ui_->Label13, &ClickableLabel::clicked, this, &TForm1::Label13Click);
-  connect(new QShortcut(kCopyTestReportKeys, this), &QShortcut::activated, this,
-          &TForm1::CopyTestReport);
+  connect(new QShortcut(kCopyReportKeys, this), &QShortcut::activated, this, &TForm1::CopyReport);
   for (QLineEdit* result : {ui_->Edit5, ui_->Edit6, ui_->Edit7}) {
-    connect(new TestReportMenuEntry(result), &TestReportMenuEntry::requested, this,
-            &TForm1::CopyTestReport);
+    connect(new ReportMenuEntry(result), &ReportMenuEntry::requested, this, &TForm1::CopyReport);
   }
   ConnectInputHandlers();
 }
@@ -122,8 +120,8 @@ void TForm1::ComboBox3Change() {
   RunHandler([this] { compensation_.ChangePressureUnit(ui_->ComboBox3->currentIndex()); });
 }
 
-void TForm1::CopyTestReport() {
-  RunHandler([this] { PutTestReportOnClipboard(form_, compensation_.DecimalSeparator()); });
+void TForm1::CopyReport() {
+  RunHandler([this] { PutReportOnClipboard(form_, compensation_.DecimalSeparator()); });
 }
 
 void TForm1::Label13Click() {

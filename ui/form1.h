@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/compensation.h"
+#include "core/form/compensation.h"
 #include "ui/message_boxes.h"
 #include "ui/qt_form_access.h"
 
@@ -39,7 +39,7 @@ class TForm1 : public QWidget {
   void ComboBox3Change();
   void Label13Click();
   // Ctrl+Shift+C anywhere in the window, or the entry a result field's context menu adds.
-  void CopyTestReport();
+  void CopyReport();
   // Altitude pair and field input rules.
   void ComboBox2Change();
   void Edit4Change();

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include "core/altitude_conversion.h"
-#include "core/field_names.h"
+#include "core/calculation/altitude_conversion.h"
+#include "core/form/field_names.h"
 #include "ui/field_input_rules.h"
 #include "ui/form1.h"
 #include "ui/keyboard_focus_select_all.h"

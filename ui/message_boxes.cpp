@@ -11,7 +11,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "core/failures.h"
+#include "core/text/failures.h"
 #include "ui/application_title.h"
 
 namespace orbelin {

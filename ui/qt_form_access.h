@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/form_access.h"
+#include "core/form/form_access.h"
 
 class QComboBox;
 class QLineEdit;

@@ -13,7 +13,7 @@
 
 #include "core/numeric/decimal_parsing.h"
 #include "core/numeric/extended.h"
-#include "tests/core/table_rows.h"
+#include "tests/core/support/table_rows.h"
 #include "tests/numeric/extended_values.h"
 
 namespace orbelin::numeric {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/concat.h"
-#include "core/calculation.h"
+#include "core/calculation/calculation.h"
 #include "tests/support/splitmix64.h"
 
 namespace orbelin::test {

@@ -19,11 +19,11 @@
 #include <string_view>
 
 #include "cli/concat.h"
-#include "core/altitude_conversion.h"
-#include "core/calculation.h"
-#include "core/number_text.h"
-#include "core/verdict.h"
-#include "core/working.h"
+#include "core/calculation/altitude_conversion.h"
+#include "core/calculation/calculation.h"
+#include "core/report/working.h"
+#include "core/text/number_text.h"
+#include "core/verdict/verdict.h"
 #include "tests/support/splitmix64.h"
 #include "tests/vectors/calculation_cases.h"
 #include "tests/vectors/companion_vectors.h"

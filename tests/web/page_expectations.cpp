@@ -27,12 +27,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/altitude_conversion.h"
-#include "core/calculation.h"
-#include "core/engine_models.h"
-#include "core/failures.h"
-#include "core/verdict.h"
-#include "core/working.h"
+#include "core/calculation/altitude_conversion.h"
+#include "core/calculation/calculation.h"
+#include "core/report/working.h"
+#include "core/tables/engine_models.h"
+#include "core/text/failures.h"
+#include "core/verdict/verdict.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/numeric/extended.h"
-#include "tests/core/table_rows.h"
+#include "tests/core/support/table_rows.h"
 #include "tests/numeric/extended_values.h"
 #include "tests/numeric/oracle/extended_oracle.h"
 #include "tests/numeric/oracle/random_extended.h"

@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <exception>
 
-#include "core/engine_models.h"
-#include "core/number_text.h"
+#include "core/tables/engine_models.h"
+#include "core/text/number_text.h"
 #include "tests/ui/support/modal_box_watcher.h"
 #include "ui/application_title.h"
 
