@@ -1,6 +1,7 @@
 #include "cli/batch/columns.h"
 
 #include <cctype>
+#include <sstream>
 #include <string_view>
 
 #include "cli/batch/decimal_separator.h"
@@ -113,14 +114,19 @@ std::optional<std::string_view> Given(std::optional<std::string_view> cell) {
   return cell;
 }
 
-// What is wrong with the row as read, whatever its cells hold.
+// What is wrong with the row as read, whatever its cells hold. A row with fewer fields than the
+// header may have lost cells (a line cut short, a delimiter left out): it is taken as having
+// empty ones at the end only when the file's other short rows are short the same way.
 std::string ShapeFailure(const CsvRecord& row, const BatchColumns& columns) {
   if (row.unterminatedQuote) return "the row ends inside a quoted field";
-  if (row.fields.size() > columns.inputWidth) {
-    return Concat({"the row has ", std::to_string(row.fields.size()), " fields, the header ",
-                   std::to_string(columns.inputWidth)});
+  const std::size_t width = row.fields.size();
+  if (width == columns.inputWidth || (width != 0 && width == columns.shortRowWidth)) return {};
+  std::string failure = Concat({"the row has ", std::to_string(width), " fields, the header ",
+                                std::to_string(columns.inputWidth)});
+  if (width < columns.inputWidth && columns.shortRowWidth != 0) {
+    failure += Concat({", the file's short rows ", std::to_string(columns.shortRowWidth)});
   }
-  return {};
+  return failure;
 }
 
 // A selector cell: its entry, the default when the cell gives nothing, or the failure.
@@ -168,6 +174,23 @@ BatchColumns BatchColumns::FromHeader(const std::vector<std::string>& header, bo
   columns.outputHeader = header;
   PlaceOutputs(index, verdict, columns);
   return columns;
+}
+
+std::size_t ShortRowWidthOf(std::string_view ahead, char delimiter, std::size_t headerWidth) {
+  std::istringstream in{std::string(ahead)};
+  CsvReader reader(in, delimiter);
+  CsvRecord record;
+  std::size_t width = 0;
+  std::size_t rows = 0;
+  while (reader.Next(record)) {
+    if (record.unterminatedQuote) break;  // cut by the end of what was read ahead
+    const std::size_t fields = record.fields.size();
+    if (record.Blank() || fields >= headerWidth) continue;
+    if (rows > 0 && fields != width) return 0;
+    width = fields;
+    ++rows;
+  }
+  return rows >= 2 ? width : 0;
 }
 
 std::string_view NumberCells::Read(const CsvRecord& row, const BatchColumns& columns,

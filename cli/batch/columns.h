@@ -34,11 +34,21 @@ struct BatchColumns {
   std::optional<std::size_t> verdict;
   std::optional<std::size_t> reasons;
   std::size_t inputWidth = 0;  // fields of the header as read
+  // The fields of the file's short rows, when all those read with the header have as many (a
+  // sheet whose last columns are empty throughout): a row of that width has empty cells at the
+  // end. 0 when they have not, and a short row is a faulty row.
+  std::size_t shortRowWidth = 0;
   std::vector<std::string> outputHeader;
 
   // Throws UsageError when a reading column is missing or a column of these names is there twice.
   static BatchColumns FromHeader(const std::vector<std::string>& header, bool verdict);
 };
+
+// The number of fields that the rows of `ahead` (whole lines of the batch after its header, with
+// its `delimiter`) with fewer fields than the header's `headerWidth` all have, when they all
+// have the same and there are at least two of them, so that one short row alone is never taken
+// for the file's shape; 0 otherwise. Blank lines are no rows.
+std::size_t ShortRowWidthOf(std::string_view ahead, char delimiter, std::size_t headerWidth);
 
 // Reads a batch's number cells (readings, rpm, altitude, limits) by its decimal separator. When
 // the separator is settled (by --separator or by the batch's own numbers), thousands separators
@@ -65,8 +75,8 @@ class NumberCells {
 // column the header lacks, or an empty or blank cell other than a reading, takes the value of
 // `defaults`; an altitude-unit cell applies to the row's own altitude only. Returns what is wrong
 // with the row itself (empty when nothing is): a quoted field left open, more fields than the
-// header has, a name that is no selector entry. Fewer fields than the header has count as empty
-// cells.
+// header has, fewer than it has (unless the row has the file's shortRowWidth, when the missing
+// ones count as empty cells), a name that is no selector entry.
 std::string RequestFromRow(const CsvRecord& row, const BatchColumns& columns,
                            const core::CalculationInputs& defaults, NumberCells& numbers,
                            core::CalculationInputs& request);

@@ -121,7 +121,9 @@ BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchSettings& 
   RefuseWideText(reader);
   CsvRecord record;
   const std::size_t blankLinesBefore = ReadHeader(reader, record);
-  const BatchColumns columns = BatchColumns::FromHeader(record.fields, settings.verdict);
+  BatchColumns columns = BatchColumns::FromHeader(record.fields, settings.verdict);
+  columns.shortRowWidth =
+      ShortRowWidthOf(reader.ReadAhead(), reader.Delimiter(), columns.inputWidth);
   core::CalculationInputs defaults = settings.defaults;
   const NumberCells numbers = DecimalSeparatorOf(settings, reader, columns, defaults.separator);
   std::string refused;

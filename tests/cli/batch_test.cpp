@@ -52,7 +52,7 @@ TEST(Batch, FailedRowsKeepTheirPlaceWithTheWindowsMessage) {
             "1E400,6,7,,,,,Floating point overflow.\n"
             "5,6,7,13C,,,,unknown engine '13C'\n"
             "5,6,7,keep me,,,,\"the row has 6 fields, the header 4\",surplus,\"a,b\"\n"
-            "5,6,,,,,,'' is not a valid floating point value.\n"
+            "5,6,,,,,,\"the row has 2 fields, the header 4\"\n"
             " ,6,7,,,,,' ' is not a valid floating point value.\n"
             "5,6,7,1,5.3,6.36,7.42,\n");
   EXPECT_EQ(run.err,
@@ -121,6 +121,94 @@ TEST_P(JsonKeys, AreUniqueAndKeepEveryCell) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, JsonKeys, ::testing::ValuesIn(kJsonKeysCases),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// Rows with fewer fields than the header are faulty, as longer ones are, unless the file's short
+// rows (two at least, among those read before the first is written) all have the same width:
+// a sheet whose last columns are empty throughout. Those rows take the missing cells as empty.
+struct ShortRowsCase {
+  const char* name;
+  std::string rows;  // after a header of six columns
+  int exitCode;
+  std::string out;  // after the header
+};
+
+void PrintTo(const ShortRowsCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+constexpr std::string_view kShortHeader = "reading1,reading2,reading3,engine,rpm,altitude";
+constexpr std::string_view kShortOf4 = "\"the row has 4 fields, the header 6\"";
+
+const ShortRowsCase kShortRowsCases[] = {
+    {"OneShortRowAlone", "118,121,119,13B Ren 04-on\n", 1,
+     Concat({"118,121,119,13B Ren 04-on,,,,,,", kShortOf4, "\n"})},
+    {"ShortAmongFullRows", "118,121,119,1,250,0\n118,121,119,1\n", 1,
+     Concat({"118,121,119,1,250,0,119.77,122.82,120.79,\n118,121,119,1,,,,,,", kShortOf4, "\n"})},
+    {"ShortByDifferentWidths", "118,121,119,1,250\n118,121,119,1\n", 1,
+     Concat({"118,121,119,1,250,,,,,\"the row has 5 fields, the header 6\"\n"
+             "118,121,119,1,,,,,,",
+             kShortOf4, "\n"})},
+    {"ShortAlikeWithAShorterOne", "118,121,119,1\n118,121,119\n118,121,119,1\n", 1,
+     Concat({"118,121,119,1,,,,,,", kShortOf4,
+             "\n118,121,119,,,,,,,\"the row has 3 fields, the header 6\"\n118,121,119,1,,,,,,",
+             kShortOf4, "\n"})},
+    {"AllShortAlike", "118,121,119,1\n\n118,121,119,13B Ren 04-on\n", 0,
+     "118,121,119,1,,,125.01,128.19,126.07,\n\n"
+     "118,121,119,13B Ren 04-on,,,126.46,129.68,127.53,\n"},
+    {"ShortAlikeBesideAFullRow", "118,121,119,1\n118,121,119,1,250,0\n118,121,119,1\n", 0,
+     "118,121,119,1,,,125.01,128.19,126.07,\n118,121,119,1,250,0,119.77,122.82,120.79,\n"
+     "118,121,119,1,,,125.01,128.19,126.07,\n"},
+    {"ShortAlikeByAQuotedLineBreak", "118,121,119,\"1\n\"\n118,121,119,1\n", 1,
+     Concat({"118,121,119,\"1\n\",,,,,,\"unknown engine '1\n'\"\n"
+             "118,121,119,1,,,125.01,128.19,126.07,\n"})},
+};
+
+class ShortRows : public ::testing::TestWithParam<ShortRowsCase> {};
+
+TEST_P(ShortRows, AreFaultyUnlessTheFileIsShortAlike) {
+  const ShortRowsCase& test = GetParam();
+  const auto run = RunCompanion({"--batch"}, Concat({kShortHeader, "\n", test.rows}), '.');
+  EXPECT_EQ(run.exitCode, test.exitCode);
+  EXPECT_EQ(run.out, Concat({kShortHeader, ",result1,result2,result3,error\n", test.out}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShortRows, ::testing::ValuesIn(kShortRowsCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// The file's shape is settled by the rows read before the first is written: a row after them
+// that is short another way is faulty, and says what the file's short rows have.
+TEST(ShortRowsLater, AreFaultyUnlessShortLikeTheFirst) {
+  struct LaterCase {
+    const char* name;
+    std::string_view firstRows;  // 6,000 of them, beyond the first 64 KiB
+    std::string_view lastRow;
+    std::string_view error;  // of the last row; empty for none
+  };
+  const LaterCase cases[] = {
+      {"ShortAlike", "118,121,119,1\n", "118,121,119,2\n", ""},
+      {"FullInAShortFile", "118,121,119,1\n", "118,121,119,2,250,0\n", ""},
+      {"ShorterInAShortFile", "118,121,119,1\n", "118,121,119\n",
+       "\"the row has 3 fields, the header 6, the file's short rows 4\""},
+      {"ShortInAFullFile", "118,121,119,1,250,0\n", "118,121,119,2\n", kShortOf4},
+  };
+  for (const LaterCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::string input = Concat({kShortHeader, "\n"});
+    for (int row = 0; row < 6000; ++row) input += test.firstRows;
+    input += test.lastRow;
+    const auto run = RunCompanion({"--batch"}, input, '.');
+    EXPECT_EQ(run.exitCode, test.error.empty() ? 0 : 1);
+    const std::string lastLine = run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1);
+    if (test.error.empty()) {
+      EXPECT_TRUE(lastLine.ends_with(",\n")) << lastLine;
+    } else {
+      EXPECT_TRUE(lastLine.ends_with(Concat({",,,", test.error, "\n"}))) << lastLine;
+      EXPECT_EQ(run.err,
+                "orbelin-cli: 1 of 6001 rows failed (the first is row 6002); see the error "
+                "column\n");
+    }
+  }
+}
 
 TEST(Batch, ResultsOfAnEarlierRunAreReplacedNotRepeated) {
   const std::string earlier =
