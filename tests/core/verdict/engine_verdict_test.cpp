@@ -1,151 +1,255 @@
-// The verdict on a whole engine: both rotors' faces and spreads, and the difference between the
-// rotors' averages at the boundary of the published limit, with the averages rounded as shown.
+// The verdict on a whole engine: both rotors' faces, then both spreads, then the difference
+// between the rotors' averages (each rounded as a shown figure is) at the boundary of the
+// published limit in its own unit; a rotor outside the trusted conditions, the tolerances and
+// the tester on both rotors.
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/verdict/verdict.h"
 #include "tests/core/support/table_rows.h"
+#include "tests/core/verdict/rotor_state.h"
 
 namespace orbelin::core {
 namespace {
 
+constexpr int k13B7478 = 2;
 constexpr int k13BNT8992 = 6;
 constexpr int k13BRen = 9;
-constexpr int k13B7478 = 2;
 constexpr int kPsi = 0;
 constexpr int kKpa = 1;
 
-// Stored PSI results whose kPa texts are 689,48 (100), 789,48 (114.5044), 789,49 (114.5058).
-constexpr double kLow = 100;
-constexpr double kAt = 114.5044;
-constexpr double kOver = 114.5058;
+// Readings (PSI) whose judged figures at 250 rpm and sea level are these in kPa:
+//   front A 688,79 688,79 688,92: average 2066,50 / 3 = 688,833 shows as 688,83;
+//   front B 688,79 688,86 688,86: average 2066,51 / 3 = 688,837 shows as 688,84;
+//   rear A  788,76 788,76 788,97: average 788,83, exactly 100,00 above front A;
+//   rear B  788,76 788,76 789,04: average 2366,56 / 3 = 788,853 shows as 788,85, 100,01 above
+//   front B. In PSI the B averages are 99,91 and 114,41: 14,50 apart, the limit as PSI shows it.
+constexpr std::array<const char*, 3> kFrontA{"99,9", "99,9", "99,92"};
+constexpr std::array<const char*, 3> kFrontB{"99,9", "99,91", "99,91"};
+constexpr std::array<const char*, 3> kRearA{"114,4", "114,4", "114,43"};
+constexpr std::array<const char*, 3> kRearB{"114,4", "114,4", "114,44"};
+
+struct Rotor {
+  std::array<const char*, 3> readings;
+  const char* rpm = "250";
+};
 
 struct EngineRow {
   const char* name;
   int engine;
   int unit;
-  std::array<double, 3> front;
-  std::array<double, 3> rear;
+  Rotor front;
+  Rotor rear;
+  std::optional<Limits> user;
+  JudgeOptions options;
   Standing standing;
   const char* headline;
-  const char* rotorsReason;  // the last reason, written with the comma; "" for none
+  const char* lastReason;  // written with the comma; "" for none
+  const char* source;      // the start of it
 };
 
 const EngineRow kRows[] = {
     {"AveragesExactlyTheLimitApartPass",
      k13BRen,
      kKpa,
-     {kLow, kLow, kLow},
-     {kAt, kAt, kAt},
+     {kFrontA},
+     {kRearA},
+     {},
+     {},
      Standing::Pass,
      "pass",
-     "rotors: front average 689,48, rear average 789,48 kPa, 100,00 apart, within the limit "
-     "100,00"},
+     "rotors: front average 688,83, rear average 788,83 kPa, 100,00 apart, within the limit "
+     "100,00 kPa",
+     "maker's workshop manual"},
     {"OneHundredthOverTheLimitFails",
      k13BRen,
      kKpa,
-     {kLow, kLow, kLow},
-     {kOver, kOver, kOver},
+     {kFrontB},
+     {kRearB},
+     {},
+     {},
      Standing::Fail,
      "fail: rotors differ over the limit: overhaul",
-     "rotors: front average 689,48, rear average 789,49 kPa, 100,01 apart, over the limit "
-     "100,00"},
-    // 2368,45 / 3 = 789,4833 shows as 789,48; 2368,46 / 3 = 789,4866 as 789,49.
-    {"AnAverageAThirdAboveIsRoundedDown",
-     k13BRen,
-     kKpa,
-     {kLow, kLow, kLow},
-     {kAt, kAt, kOver},
-     Standing::Pass,
-     "pass",
-     "rotors: front average 689,48, rear average 789,48 kPa, 100,00 apart, within the limit "
-     "100,00"},
-    {"AnAverageTwoThirdsAboveIsRoundedUp",
-     k13BRen,
-     kKpa,
-     {kLow, kLow, kLow},
-     {kAt, kOver, kOver},
-     Standing::Fail,
-     "fail: rotors differ over the limit: overhaul",
-     "rotors: front average 689,48, rear average 789,49 kPa, 100,01 apart, over the limit "
-     "100,00"},
+     "rotors: front average 688,84, rear average 788,85 kPa, 100,01 apart, over the limit 100,00 "
+     "kPa",
+     "maker's workshop manual"},
     {"TheRearRotorMayBeTheLowerOne",
      k13BRen,
      kKpa,
-     {kOver, kOver, kOver},
-     {kLow, kLow, kLow},
+     {kRearB},
+     {kFrontB},
+     {},
+     {},
      Standing::Fail,
      "fail: rotors differ over the limit: overhaul",
-     "rotors: front average 789,49, rear average 689,48 kPa, 100,01 apart, over the limit "
-     "100,00"},
-    // Decided in kPa, told in PSI: 100 kPa shows as 14,50 PSI.
-    {"ToldInPsi",
+     "rotors: front average 788,85, rear average 688,84 kPa, 100,01 apart, over the limit 100,00 "
+     "kPa",
+     "maker's workshop manual"},
+    // Told in PSI the averages are the limit apart; the decision is the kPa figures'.
+    {"ToldInPsiDecidedInKpa",
      k13BRen,
      kPsi,
-     {kLow, kLow, kLow},
-     {kOver, kOver, kOver},
+     {kFrontB},
+     {kRearB},
+     {},
+     {},
      Standing::Fail,
      "fail: rotors differ over the limit: overhaul",
-     "rotors: front average 100,00, rear average 114,51 PSI, 14,51 apart, over the limit 14,50"},
+     "rotors: front average 688,84, rear average 788,85 kPa, 100,01 apart, over the limit 100,00 "
+     "kPa",
+     "maker's workshop manual"},
+    // 96 PSI is 661,90 kPa; 110 is 758,42 and 130 is 896,32.
     {"AFaceAtTheMinimumFailsBeforeTheRotors",
      k13BRen,
      kKpa,
-     {96, 110, 110},
-     {130, 130, 130},
+     {{"96", "110", "110"}},
+     {{"130", "130", "130"}},
+     {},
+     {},
      Standing::Fail,
-     "fail: at the minimum or less: overhaul",
-     "rotors: front average 726,25, rear average 896,32 kPa, 170,07 apart, over the limit "
-     "100,00"},
+     "fail: front face 1 at the minimum or less: overhaul",
+     "rotors: front average 726,25, rear average 896,32 kPa, 170,07 apart, over the limit 100,00 "
+     "kPa",
+     "maker's workshop manual"},
+    // The front's spread (865,29 - 689,48 kPa) is over its limit, but a face fails first,
+    // whichever rotor it is on.
+    {"ARearFaceFailsBeforeAFrontSpread",
+     k13BRen,
+     kKpa,
+     {{"100", "100", "125,5"}},
+     {{"95", "110", "110"}},
+     {},
+     {},
+     Standing::Fail,
+     "fail: rear face 1 at the minimum or less: overhaul",
+     "rotors: front average 748,08, rear average 723,95 kPa, 24,13 apart, within the limit "
+     "100,00 kPa",
+     "maker's workshop manual"},
     {"ASpreadFailsBeforeTheRotors",
      k13BRen,
      kKpa,
-     {100, 100, 125},
-     {140, 140, 140},
+     {{"100", "100", "125,5"}},
+     {{"140", "140", "140"}},
+     {},
+     {},
      Standing::Fail,
-     "fail: spread over the limit: overhaul",
-     "rotors: front average 746,93, rear average 965,27 kPa, 218,34 apart, over the limit "
-     "100,00"},
+     "fail: front spread over the limit: overhaul",
+     "rotors: front average 748,08, rear average 965,27 kPa, 217,19 apart, over the limit 100,00 "
+     "kPa",
+     "maker's workshop manual"},
     {"NoRotorLimitPublishedNoRotorsCheck",
      k13BNT8992,
      kKpa,
-     {kLow, kLow, kLow},
-     {130, 130, 130},
+     {{"100", "100", "100"}},
+     {{"130", "130", "130"}},
+     {},
+     {},
      Standing::Pass,
      "pass",
-     ""},
+     "rear spread 0,00 kPa, within the limit 147,00 kPa",
+     "an owner's quote"},
     {"NothingPublished",
      k13B7478,
      kKpa,
-     {kLow, kLow, kLow},
-     {130, 130, 130},
+     {{"100", "100", "100"}},
+     {{"130", "130", "130"}},
+     {},
+     {},
      Standing::NoPublishedLimit,
      "no published limit",
+     "",
      ""},
+    // Your minimum leaves the published difference between rotors in place.
+    {"YourMinimumKeepsThePublishedRotorsLimit",
+     k13BRen,
+     kKpa,
+     {kFrontB},
+     {kRearB},
+     UserLimits("600", "", kKpa, ','),
+     {},
+     Standing::Fail,
+     "fail: rotors differ over the limit: overhaul",
+     "rotors: front average 688,84, rear average 788,85 kPa, 100,01 apart, over the limit 100,00 "
+     "kPa",
+     "minimum: your limit; the others: maker's workshop manual"},
+    // Each rotor's speed is its own.
+    {"ARearCrankedTooSlowlyIsNotJudged",
+     k13BRen,
+     kKpa,
+     {kFrontA},
+     {kRearA, "170"},
+     {},
+     {},
+     Standing::NotJudged,
+     "not judged: rear cranking speed 170 rpm: outside 180 to 320 rpm, where the speed "
+     "correction is trusted; crank at about 250 rpm and test again",
+     "",
+     "maker's workshop manual"},
+    // The first rotor's reason heads the verdict, the other's follows.
+    {"BothRotorsOutsideTheTrustedConditions",
+     k13BRen,
+     kKpa,
+     {{"100", "0", "100"}},
+     {kRearA, "0"},
+     {},
+     {},
+     Standing::NotJudged,
+     "not judged: front face 2 reading 0 PSI: no pressure measured; check the gauge's hose and "
+     "seal and test again",
+     "rear cranking speed 0 rpm: crank at about 250 rpm and test again",
+     "maker's workshop manual"},
+    // 110 +- 2 PSI is 744,63 to 772,21 kPa, 124,4 +- 2 is 843,92 to 871,50: the averages
+    // 71,71 to 126,87 kPa apart.
+    {"RotorsWithinTheGaugesToleranceOfTheirLimitAskForARetest",
+     k13BRen,
+     kKpa,
+     {{"110", "110", "110"}},
+     {{"124,4", "124,4", "124,4"}},
+     {},
+     {{}, {2, std::nullopt}},
+     Standing::Retest,
+     "retest: the rotors' difference is within the gauge's tolerance of its limit",
+     "rotors: front average 758,42, rear average 857,71 kPa, 99,29 apart, within the limit "
+     "100,00 kPa; 71,71 to 126,87 kPa with the tolerances",
+     "maker's workshop manual"},
+    // Both rotors' readings are multiplied by the results' ratio factor 1,039: 100 PSI is 103,90
+    // (716,37 kPa), 110 is 114,29 (788,00 kPa).
+    {"TheTesterAppliesToBothRotors",
+     k13BRen,
+     kKpa,
+     {{"100", "100", "100"}},
+     {{"110", "110", "110"}},
+     {},
+     {{TesterKind::Results, 1}, {}},
+     Standing::Pass,
+     "pass",
+     "rotors: front average 716,37, rear average 788,00 kPa, 71,63 apart, within the limit "
+     "100,00 kPa",
+     "maker's workshop manual"},
 };
 
-TCompensationState StateOf(const std::array<double, 3>& results) {
-  TCompensationState state;
-  state.Result1 = results[0];
-  state.Result2 = results[1];
-  state.Result3 = results[2];
-  return state;
+void PrintTo(const EngineRow& row, std::ostream* out) {
+  *out << row.name;
 }
 
 class EngineVerdictTable : public ::testing::TestWithParam<std::tuple<EngineRow, char>> {};
 
-TEST_P(EngineVerdictTable, StandingHeadlineAndTheRotorsReason) {
+TEST_P(EngineVerdictTable, StandingHeadlineTheLastReasonAndSource) {
   const auto& [row, separator] = GetParam();
   const Verdict verdict =
-      JudgeEngine(StateOf(row.front), StateOf(row.rear), row.engine, row.unit, separator);
+      JudgeEngine(test::RotorState(row.front.readings, row.front.rpm, "0", row.engine, separator),
+                  test::RotorState(row.rear.readings, row.rear.rpm, "0", row.engine, separator),
+                  row.engine, row.unit, separator, row.user, row.options);
   EXPECT_EQ(verdict.standing, row.standing);
-  EXPECT_EQ(verdict.headline, row.headline);
-  const std::string rotors = test::WithDecimalSeparator(row.rotorsReason, separator);
-  const bool judged = !verdict.reasons.empty() && verdict.reasons.back().starts_with("rotors:");
-  EXPECT_EQ(judged ? verdict.reasons.back() : "", rotors);
+  EXPECT_EQ(verdict.headline, test::WithDecimalSeparator(row.headline, separator));
+  EXPECT_EQ(verdict.reasons.empty() ? "" : verdict.reasons.back(),
+            test::WithDecimalSeparator(row.lastReason, separator));
+  EXPECT_TRUE(verdict.source.starts_with(row.source)) << verdict.source;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, EngineVerdictTable,
@@ -153,42 +257,27 @@ INSTANTIATE_TEST_SUITE_P(Rows, EngineVerdictTable,
                                             ::testing::Values(',', '.')),
                          test::RowAndSeparatorName());
 
-// Each rotor's checks under its own name, the front's before the rear's, then the rotors.
+// The conditions once, both rotors' faces under their own names, then both spreads, then the
+// rotors.
 TEST(EngineVerdict, NamesEachRotorInItsReasons) {
   const Verdict verdict =
-      JudgeEngine(StateOf({kLow, kLow, 101}), StateOf({kAt, kAt, kAt}), k13BRen, kKpa, ',');
+      JudgeEngine(test::RotorState({"100", "100", "101"}, "250", "0", k13BRen, ','),
+                  test::RotorState(kRearA, "250", "0", k13BRen, ','), k13BRen, kKpa, ',');
   const std::vector<std::string> expected{
-      "front face 1: 689,48 kPa, 9,48 above the minimum 680,00",
-      "front face 2: 689,48 kPa, 9,48 above the minimum 680,00",
-      "front face 3: 696,37 kPa, 16,37 above the minimum 680,00",
-      "front spread 6,89 kPa, within the limit 150,00",
-      "rear face 1: 789,48 kPa, 109,48 above the minimum 680,00",
-      "rear face 2: 789,48 kPa, 109,48 above the minimum 680,00",
-      "rear face 3: 789,48 kPa, 109,48 above the minimum 680,00",
-      "rear spread 0,00 kPa, within the limit 150,00",
-      "rotors: front average 691,78, rear average 789,48 kPa, 97,70 apart, within the limit "
-      "100,00"};
+      "judged at 250 rpm, sea level, for the maker's own tester (factor 1)",
+      "no tolerances given: a figure close to a limit is not told apart",
+      "front face 1: 689,48 kPa, 9,48 above the minimum 680,00 kPa",
+      "front face 2: 689,48 kPa, 9,48 above the minimum 680,00 kPa",
+      "front face 3: 696,37 kPa, 16,37 above the minimum 680,00 kPa",
+      "rear face 1: 788,76 kPa, 108,76 above the minimum 680,00 kPa",
+      "rear face 2: 788,76 kPa, 108,76 above the minimum 680,00 kPa",
+      "rear face 3: 788,97 kPa, 108,97 above the minimum 680,00 kPa",
+      "front spread 6,89 kPa, within the limit 150,00 kPa",
+      "rear spread 0,21 kPa, within the limit 150,00 kPa",
+      "rotors: front average 691,78, rear average 788,83 kPa, 97,05 apart, within the limit "
+      "100,00 kPa"};
   EXPECT_EQ(verdict.reasons, expected);
-}
-
-// A result too large for two decimals on either rotor leaves the engine not judged, and says
-// which face; the user's limits hold no difference between rotors.
-TEST(EngineVerdict, NotJudgedAndUserLimits) {
-  const Verdict tooLarge =
-      JudgeEngine(StateOf({kLow, kLow, kLow}), StateOf({kLow, 1e300, kLow}), k13BRen, kKpa, ',');
-  EXPECT_EQ(tooLarge.standing, Standing::NotJudged);
-  EXPECT_EQ(tooLarge.reasons,
-            std::vector<std::string>{"rear face 2: 6,89476E300 kPa cannot be judged"});
-  // Named as shown, in the results' unit, not in the limits' own.
-  const Verdict inPsi =
-      JudgeEngine(StateOf({1e30, kLow, kLow}), StateOf({kLow, kLow, kLow}), k13BRen, kPsi, ',');
-  EXPECT_EQ(inPsi.reasons, std::vector<std::string>{"front face 1: 1E30 PSI cannot be judged"});
-
-  const Verdict user = JudgeEngine(StateOf({kLow, kLow, kLow}), StateOf({200, 200, 200}), k13BRen,
-                                   kKpa, ',', UserLimits("600", "", kKpa, ','));
-  EXPECT_EQ(user.standing, Standing::Pass);
-  EXPECT_EQ(user.source, kUserLimitsSource);
-  EXPECT_FALSE(user.reasons.back().starts_with("rotors:"));
+  EXPECT_EQ(verdict.standing, Standing::Pass);
 }
 
 }  // namespace
