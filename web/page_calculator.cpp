@@ -46,6 +46,18 @@ core::CalculationInputs InputsOf(const PageTest& test, std::size_t rotor) {
   return inputs;
 }
 
+// The altitude factor's line names the altitude as typed: meters typed are shown before the feet
+// the altitude law takes ("350 m = 1148 ft").
+void NameAltitudeTyped(const PageTest& test, std::vector<std::string>& working) {
+  if (test.altitudeUnit != core::AltitudeUnit::Meters || !test.altitudeTyped) return;
+  for (std::string& line : working) {
+    const std::size_t opening = line.find(" (");
+    if (line.starts_with("altitude factor") && opening != std::string::npos) {
+      line.insert(opening + 2, std::string(test.altitude) + " m = ");
+    }
+  }
+}
+
 // One rotor alone is judged as the window's results are; two as one engine.
 core::Verdict VerdictOf(const PageTest& test, const std::vector<RotorOutcome>& rotors,
                         const std::optional<core::Limits>& userLimits) {
@@ -67,6 +79,7 @@ RotorOutcome PageCalculator::CalculateRotor(const PageTest& test, std::size_t ro
   if (!calculated.failure) {
     outcome.results = calculated.results;
     outcome.working = core::WorkingLines(outcome.inputs, calculated);
+    NameAltitudeTyped(test, outcome.working);
     lastGood_.at(rotor) = calculated.state;
     return outcome;
   }

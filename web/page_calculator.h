@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calculation.h"
-#include "core/verdict.h"
+#include "core/calculation/calculation.h"
+#include "core/verdict/verdict.h"
 
 namespace orbelin::web {
 
@@ -34,6 +34,8 @@ struct PageTest {
   int pressureUnit = 0;
   std::string_view altitude;
   core::AltitudeUnit altitudeUnit = core::AltitudeUnit::Meters;
+  // The altitude text is the one typed, not the meters field's conversion of feet typed.
+  bool altitudeTyped = true;
   UserLimitTexts limits;
   std::vector<RotorTexts> rotors;
 };

@@ -52,9 +52,9 @@ int Index(std::string_view text) {
   return index;
 }
 
-// separator, engine row, unit row, the altitude text, its unit ("meters" or "feet"), the
-// user's minimum and spread, the number of rotors (1 or 2), then each rotor's three readings
-// and cranking speed.
+// separator, engine row, unit row, the altitude text, its unit ("meters" or "feet"; "meters from
+// feet" for the meters field showing the conversion of feet typed), the user's minimum and spread,
+// the number of rotors (1 or 2), then each rotor's three readings and cranking speed.
 PageTest TestOf(const std::vector<std::string_view>& lines) {
   PageTest test;
   test.separator = lines.at(0) == "." ? '.' : ',';
@@ -63,6 +63,7 @@ PageTest TestOf(const std::vector<std::string_view>& lines) {
   test.altitude = lines.at(3);
   test.altitudeUnit = lines.at(4) == "feet" ? orbelin::core::AltitudeUnit::Feet
                                             : orbelin::core::AltitudeUnit::Meters;
+  test.altitudeTyped = lines.at(4) != "meters from feet";
   test.limits = {lines.at(5), lines.at(6)};
   const int rotors = Index(lines.at(7));
   for (std::size_t rotor = 0; rotor < static_cast<std::size_t>(rotors == 2 ? 2 : 1); ++rotor) {

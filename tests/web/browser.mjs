@@ -2,6 +2,8 @@
 // the driver's own. A fresh profile every time.
 import { spawn } from "node:child_process";
 import { once } from "node:events";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { chromium } from "playwright-core";
 
 const CHROMIUM_ARGUMENTS = ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -53,4 +55,11 @@ export async function typeInto(page, id, text) {
 
 export function waitUntilReady(page) {
   return page.waitForFunction(() => document.getElementById("calculator")?.getAttribute("aria-busy") === "false");
+}
+
+// axe-core put into a page past its Content-Security-Policy, which runs no script the page did not
+// bring itself: evaluated through the browser's own protocol, as in its developer console.
+export async function addAxe(page) {
+  const axe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+  await page.evaluate(axe);
 }

@@ -209,6 +209,11 @@ Rotor CalculateRotor(const Case& c, const std::array<std::string, 3>& faces, con
   Rotor rotor{orbelin::core::Calculate(inputs), "", "", {}};
   if (!rotor.outcome.failure) {
     rotor.working = orbelin::core::WorkingLines(inputs, rotor.outcome);
+    // In meters mode the altitude is shown as typed, before the feet the law takes.
+    if (!c.feetMode) {
+      std::string& line = rotor.working.at(1);
+      line.insert(line.find(" (") + 2, meters + " m = ");
+    }
   } else if (rotor.outcome.failure->input) {
     rotor.refusedField = PageFieldOf(*rotor.outcome.failure->input, prefix);
   } else {

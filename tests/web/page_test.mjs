@@ -8,13 +8,14 @@
 // Usage: node page_test.mjs SITE_FOLDER PAGE_EXPECTATIONS_PROGRAM OUTPUT_FOLDER
 import { execFileSync } from "node:child_process";
 import { mkdirSync, writeFileSync } from "node:fs";
-import { createRequire } from "node:module";
 import path from "node:path";
-import { launchChromium, openPage, serveFolder, typeInto, waitUntilReady } from "./browser.mjs";
+import { addAxe, launchChromium, openPage, serveFolder, typeInto, waitUntilReady } from "./browser.mjs";
 
 const [site, expectationsProgram, output] = process.argv.slice(2);
 const RANDOM_CASES_PER_SESSION = 150;
 const failures = [];
+
+const json = (value) => JSON.stringify(value);
 
 function check(condition, what) {
   if (!condition) failures.push(what);
@@ -274,10 +275,12 @@ async function checkInputRules(browser, url) {
   check(await page.inputValue("#rpm") === "300", "the cranking speed keeps digits only");
   check(await message("rpm") === "Insert only number.", "a letter in the cranking speed is explained");
   await typeInto(page, "meters", "1.2.");
-  check(await page.inputValue("#meters") === "12", "the meters field refuses the point");
+  check(await page.inputValue("#meters") === "1", "the meters field refuses the point, and the decimals after it");
   check(await message("meters") === 'Insert only number or "," .', "a point in the meters field is explained");
   await typeInto(page, "meters", "7");
-  check(await message("meters") === "", "the explanation goes with the next key taken");
+  check(await message("meters") === 'Insert only number or "," .', "the explanation stays while the field is typed into");
+  await page.focus("#rpm");
+  check(await message("meters") === "", "the explanation goes when the field is left");
   await typeInto(page, "rpm", "");
   check(await page.inputValue("#rpm") === "250", "an emptied cranking speed is refilled with 250");
   await page.keyboard.type("3");
@@ -301,8 +304,61 @@ async function checkInputRules(browser, url) {
   await context.close();
 }
 
+// No traps for the fingers. A reading, speed or altitude field taken by a click, a tap or Tab
+// has its text selected, so that typing replaces it. A refused key is explained until the field
+// is left, and a decimal point refused in a whole-number field refuses the decimals after it, so
+// that "260.5" cannot pass for 2605 rpm. The messages that come and go while typing have their
+// room kept: nothing below them moves.
+async function checkNoTraps(browser, url) {
+  const { context, page } = await openPage(browser, url, { locale: "en-US", hasTouch: true });
+  const takers = {
+    click: (id) => page.click(`#${id}`),
+    tap: (id) => page.tap(`#${id}`),
+    Tab: async (id) => {
+      await page.evaluate((name) => {
+        const fields = [...document.querySelectorAll("input, select, button")].filter((f) => f.offsetParent && f.tabIndex >= 0);
+        fields[fields.indexOf(document.getElementById(name)) - 1].focus();
+      }, id);
+      await page.keyboard.press("Tab");
+    },
+  };
+  for (const [how, id, typed] of [["click", "face1", "101"], ["tap", "rear-face2", "99.5"], ["Tab", "face3", "7"],
+    ["click", "rpm", "260"], ["tap", "rear-rpm", "240"], ["Tab", "meters", "350"], ["click", "face2", "120"]]) {
+    await takers[how](id);
+    await page.keyboard.type(typed);
+    check(await page.inputValue(`#${id}`) === typed, `${id} taken by ${how}: typing replaces its text, not ${await page.inputValue(`#${id}`)}`);
+  }
+  const message = (id) => page.textContent(`#${id}-message`);
+  for (const [id, typed, kept] of [["rpm", "260.5", "260"], ["rpm", "2x5", "25"], ["meters", "350.5", "350"],
+    ["meters", "12x5", "125"]]) {
+    await page.click(`#${id}`);
+    await page.keyboard.type(typed);
+    const shown = [await page.inputValue(`#${id}`), await message(id)];
+    check(shown[0] === kept && shown[1] !== "", `${typed} typed into ${id}: ${kept} kept and the refusal still said: ${json(shown)}`);
+    await page.keyboard.press("Tab");
+    check(await message(id) === "", `the refusal in ${id} is no longer said once the field is left`);
+  }
+  // Emptied, refused, unreadable: the fields and results below keep their places.
+  const below = ["rear-face1", "engine", "rpm", "altitude-unit", "meters", "ratio", "results"];
+  const places = () => page.evaluate((ids) => ids.map((id) => document.getElementById(id).getBoundingClientRect().top + scrollY), below);
+  const start = await places();
+  const moved = [];
+  for (const [id, keys] of [["face1", ["Backspace"]], ["face1", ["1", "x"]], ["face2", ["Backspace"]], ["rear-face3", ["Backspace"]],
+    ["rpm", ["x"]], ["rear-rpm", ["."]], ["meters", ["1", ",", ","]], ["face1", ["9"]]]) {
+    await page.focus(`#${id}`);
+    for (const key of keys) {
+      await page.keyboard.press(key);
+      const now = await places();
+      const most = Math.max(...now.map((top, at) => Math.abs(top - start[at])));
+      if (most > 3) moved.push(`${id} ${key}: ${most.toFixed(0)} px`);
+    }
+  }
+  check(moved.length === 0, `nothing below a message moves while typing: ${moved.join(", ")}`);
+  await context.close();
+}
+
 // The messages under the altitude fields last only while they apply: a key refused by the
-// read-only field until it is left or takes a key, and a failed conversion of the field typed
+// read-only field until it is left, and a failed conversion of the field typed
 // into until the other field is the one typed into.
 async function checkAltitudeMessages(browser, url) {
   const { context, page } = await openOneRotor(browser, url, { locale: "it-IT" });
@@ -313,7 +369,7 @@ async function checkAltitudeMessages(browser, url) {
   await page.keyboard.press("x");
   check(await message("feet") === refused, "a key refused by the read-only feet field is explained");
   await page.keyboard.press("4");
-  check(await message("feet") === "", "the explanation goes with a key the read-only field would take");
+  check(await message("feet") === refused, "the explanation stays while the read-only field has the focus");
   await page.keyboard.press(".");
   await page.focus("#rpm");
   check(await message("feet") === "", "the explanation goes when the read-only field is left");
@@ -331,10 +387,44 @@ async function checkAltitudeMessages(browser, url) {
   await context.close();
 }
 
+// The page runs under its Content-Security-Policy: scripts and everything else from its own
+// origin alone, WebAssembly compiled, nothing inline. It calculates without a violation, and a
+// script put into it (an inline one, an event handler) does not run.
+async function checkContentSecurityPolicy(browser, url) {
+  const context = await browser.newContext({ locale: "en-US" });
+  await context.addInitScript(() => {
+    self.policyViolations = [];
+    addEventListener("securitypolicyviolation", (event) => self.policyViolations.push(`${event.violatedDirective} ${event.blockedURI}`));
+  });
+  const page = await context.newPage();
+  await page.goto(url);
+  await waitUntilReady(page);
+  await typeInto(page, "face1", "130");
+  const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', "content");
+  check(/default-src 'self'/.test(policy) && /script-src 'self' 'wasm-unsafe-eval'(;|$)/.test(policy) && !/unsafe-inline/.test(policy),
+    `the policy keeps to the page's own origin and WebAssembly: ${policy}`);
+  check(await page.textContent("#result1") !== "0.0" && json(await page.evaluate(() => self.policyViolations)) === "[]",
+    `the page calculates under its policy: ${json(await page.evaluate(() => self.policyViolations))}`);
+  const injected = await page.evaluate(() => new Promise((resolve) => {
+    const script = document.createElement("script");
+    script.textContent = "self.injectedScriptRan = true;";
+    document.body.append(script);
+    const image = document.createElement("img");
+    image.setAttribute("onerror", "self.injectedHandlerRan = true;");
+    image.src = "no-such-picture.png";
+    document.body.append(image);
+    setTimeout(() => resolve({ script: self.injectedScriptRan === true, handler: self.injectedHandlerRan === true,
+      violations: self.policyViolations }), 500);
+  }));
+  check(!injected.script && !injected.handler && injected.violations.length >= 2,
+    `a script put into the page does not run: ${json(injected)}`);
+  await context.close();
+}
+
 // A core, or a script of the page, that cannot be fetched leaves no page loading for ever, but
 // one that says so.
 async function checkCoreMissing(browser, url) {
-  for (const file of ["orbelin.wasm", "orbelin.js", "app.js"]) {
+  for (const file of ["orbelin.wasm", "orbelin.js", "app.js", "start.js"]) {
     const context = await browser.newContext({ locale: "en-US" });
     const page = await context.newPage();
     await page.route(`**/${file}`, (route) => route.abort());
@@ -391,6 +481,17 @@ async function checkVerdictShown(browser, url) {
   check(await page.textContent("#working summary") === "How" && !(await page.isVisible("#working-lines li")), "the working starts closed");
   await page.click("#working summary");
   check((await page.textContent("#working-lines li")).startsWith("compression ratio factor x"), "How opens on the working");
+  // The altitude as typed: meters typed are named before the feet the law takes; feet typed are
+  // the feet.
+  const altitudeLine = () => page.textContent("#working-lines li:nth-child(2)");
+  await typeInto(page, "meters", "350");
+  check((await altitudeLine()).includes("(350 m = 1148 ft;"), `How names the meters typed: ${await altitudeLine()}`);
+  await page.selectOption("#altitude-unit", { index: 1 });
+  await typeInto(page, "feet", "1148");
+  check((await altitudeLine()).includes("(1148 ft;") && !(await altitudeLine()).includes(" m = "),
+    `How names the feet typed: ${await altitudeLine()}`);
+  await page.selectOption("#altitude-unit", { index: 0 });
+  await typeInto(page, "meters", "300");
   await page.selectOption("#unit", { index: 1 });
   check(await page.textContent("#limits-unit") === "kPa", "the limits are asked in the results' unit");
   // Typed key by key, a limit stays under the finger while the verdict above it changes.
@@ -419,6 +520,28 @@ async function checkVerdictShown(browser, url) {
   `limits follow the unit: ${JSON.stringify(psiLimits)}, ${inPsi.headline} against ${inKpa.headline}, back ${await limitTexts()}`);
   await typeInto(page, "face2", "9x");
   check(await page.isHidden("#verdict-area"), "results that are not current have no verdict");
+  await context.close();
+}
+
+// The unit shown is named by the title and by each rotor's results, on screen and on paper.
+async function checkUnitNamed(browser, url) {
+  const { context, page } = await openPage(browser, url, { locale: "it-IT", viewport: { width: 1280, height: 800 } });
+  const look = () => page.evaluate(() => ({
+    title: document.title,
+    heading: document.getElementById("title").textContent,
+    units: [...document.querySelectorAll(".results-unit")].map((unit) => unit.textContent),
+  }));
+  for (const [unit, index] of [["kPa", 1], ["Bar", 2], ["Kg/cm2", 3], ["PSI", 0], ["Bar", 2]]) {
+    await page.selectOption("#unit", { index });
+    const shown = await look();
+    check(shown.title === `Orbelin (${unit})` && shown.heading === shown.title && json(shown.units) === json([`(${unit})`, `(${unit})`]),
+      `${unit}: the title and the results name the unit shown: ${json(shown)}`);
+  }
+  const file = path.join(output, "printed-bar.pdf");
+  await page.pdf({ path: file, format: "A4" });
+  const text = execFileSync("pdftotext", ["-layout", file, "-"]).toString();
+  check(text.includes("Orbelin (Bar)") && text.split("Corrected results (Bar)").length - 1 === 2,
+    `the printed page names the unit of the results: ${text.slice(0, 600)}`);
   await context.close();
 }
 
@@ -461,11 +584,10 @@ async function checkOffline(browser, site) {
 }
 
 async function checkAccessibility(browser, url) {
-  const axe = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
   for (const colorScheme of ["light", "dark"]) {
     for (const viewport of [{ width: 360, height: 740 }, { width: 1280, height: 800 }]) {
       const { context, page } = await openPage(browser, url, { locale: "en-US", colorScheme, viewport });
-      await page.addScriptTag({ path: axe });
+      await addAxe(page);
       for (const state of ["start", "refused", "failed", "passed"]) {
         if (state === "refused") await typeInto(page, "face2", "5,0x");
         if (state === "failed") await showVerdict(page, ["130", "90", "131"], "9x");
@@ -572,6 +694,8 @@ async function checkPhoneLayout(browser, url) {
     .map(({ target, box }) => `${target.id || target.name || target.textContent.trim()} ${Math.round(box.width)}x${Math.round(box.height)}`));
   const wide = () => page.evaluate(() => document.documentElement.scrollWidth);
   check((await small()).length === 0, `controls under 44 x 44 px: ${(await small()).join(", ")}`);
+  const placeholders = await page.$$eval("a[href]", (links) => links.map((link) => link.href).filter((href) => href.includes(".example")));
+  check(placeholders.length === 0, `no link leads to a placeholder address: ${placeholders}`);
   await typeInto(page, "face1", "1e40");
   await page.selectOption("#unit", { index: 2 });
   const result = await page.evaluate(() => {
@@ -595,7 +719,7 @@ async function checkPhoneLayout(browser, url) {
   check((await page.textContent("#face2-message")).length > 5000, "the whole text stays in the message");
   const messageHeight = await page.evaluate(() => document.getElementById("face2-message").getBoundingClientRect().height);
   check(messageHeight < 100, `the long message keeps to a few lines: ${messageHeight} px`);
-  await page.addScriptTag({ path: createRequire(import.meta.url).resolve("axe-core/axe.min.js") });
+  await addAxe(page);
   const violations = await page.evaluate(async () => (await window.axe.run()).violations.map((v) => v.id));
   check(violations.length === 0, `the long texts stay reachable by keyboard: ${violations.join(", ")}`);
   await context.close();
@@ -612,13 +736,14 @@ async function checkPrint(browser, url) {
     + "owner (new apex seals, street port), bought in 2024 with 64 000 km on the rebuild; checked before the sale and "
     + "after new plugs, leads");
   await page.fill('#records [name="odometer"]', "123 456 km, cluster replaced at 80 000");
+  await page.selectOption('#records [name="temperature"]', "warm");
   for (const format of ["A4", "Letter"]) {
     const file = path.join(output, `printed-${format}.pdf`);
     await page.pdf({ path: file, format });
     const pages = execFileSync("pdfinfo", [file]).toString().match(/Pages:\s+(\d+)/)[1];
     const text = execFileSync("pdftotext", ["-layout", file, "-"]).toString();
     check(pages === "1", `${format}: the printed test is one page, not ${pages}`);
-    for (const expected of ["130", "120", ...results, "PSI", headline, "Limits:", "13B Ren 04-on", "cluster replaced"]) {
+    for (const expected of ["130", "120", ...results, "PSI", headline, "Limits:", "13B Ren 04-on", "cluster replaced", "engine warm"]) {
       check(text.includes(expected), `${format}: the printed page holds ${expected}`);
     }
     check(!text.includes("Save test") && !text.includes("Share"), `${format}: no controls are printed`);
@@ -652,14 +777,17 @@ try {
   console.log(`${compared} cases typed into the page and compared with the native core`);
   await timed("locale separator", () => checkLocaleSeparator(browser, server.url));
   await timed("input rules", () => checkInputRules(browser, server.url));
+  await timed("no traps", () => checkNoTraps(browser, server.url));
   await timed("altitude messages", () => checkAltitudeMessages(browser, server.url));
   await timed("stale results", () => checkStaleResults(browser, server.url));
   await timed("long paste", () => checkLongPaste(browser, server.url));
   await timed("verdict shown", () => checkVerdictShown(browser, server.url));
+  await timed("unit named", () => checkUnitNamed(browser, server.url));
   await timed("two rotors", () => checkTwoRotors(browser, server.url));
   await timed("phone layout", () => checkPhoneLayout(browser, server.url));
   await timed("print", () => checkPrint(browser, server.url));
   await timed("core missing", () => checkCoreMissing(browser, server.url));
+  await timed("content security policy", () => checkContentSecurityPolicy(browser, server.url));
   await timed("offline", () => checkOffline(browser, site));
   await timed("accessibility", () => checkAccessibility(browser, server.url));
   await timed("screenshots", () => saveScreenshots(browser, server.url));

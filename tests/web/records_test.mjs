@@ -10,10 +10,9 @@
 // Usage: node records_test.mjs SITE_FOLDER ORBELIN_CLI OUTPUT_FOLDER
 import { execFileSync } from "node:child_process";
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { createRequire } from "node:module";
 import os from "node:os";
 import path from "node:path";
-import { launchChromium, serveFolder, typeInto, waitUntilReady } from "./browser.mjs";
+import { addAxe, launchChromium, serveFolder, typeInto, waitUntilReady } from "./browser.mjs";
 
 const [site, cli, output] = process.argv.slice(2);
 const failures = [];
@@ -705,7 +704,6 @@ async function checkShareLinks(browser, url) {
 // Every control of the section at least 44 x 44 CSS pixels at 360 px; axe finds nothing there
 // in light and dark, with the comparison, the Undo offer and the share fallback on show.
 async function checkTargetsAndAccessibility(browser, url) {
-  const axe = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
   for (const colorScheme of ["light", "dark"]) {
     const context = await browser.newContext({ locale: "en-US", colorScheme, viewport: { width: 360, height: 740 } });
     await context.addInitScript(() => {
@@ -732,7 +730,7 @@ async function checkTargetsAndAccessibility(browser, url) {
     check(small.length === 0, `${colorScheme}: controls under 44 x 44 px: ${json(small)}`);
     const overflow = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
     check(!overflow, `${colorScheme}: nothing wider than the phone`);
-    await page.addScriptTag({ path: axe });
+    await addAxe(page);
     const violations = await page.evaluate(async () => (await window.axe.run({ include: [["#records"], ["#share"]] })).violations
       .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
     check(violations.length === 0, `axe, ${colorScheme}: ${violations.join("; ")}`);

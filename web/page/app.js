@@ -8,7 +8,7 @@
 // the service worker after them.
 import { convertAltitude, onAltitudeModeChanged, onAltitudeTyped, openAltitude } from "./altitude_pair.js";
 import { core, startCore } from "./core_binding.js";
-import { GUARDED_FIELDS, guardKeys, refillWhenEmptied, takeEitherDecimalKey } from "./key_rules.js";
+import { GUARDED_FIELDS, guardKeys, refillWhenEmptied, selectWhenTaken, takeEitherDecimalKey } from "./key_rules.js";
 import { convertLimits, limitTexts, openLimits, rememberLimit, showLimitsUnit, swapLimitSeparators } from "./limits.js";
 import { keepRotorCount, keepSeparator, localeSeparator, startingRotorCount, startingSeparator, swapSeparators }
   from "./preferences.js";
@@ -16,6 +16,16 @@ import { showAnswer } from "./results_view.js";
 import { $, MESSAGE_FIELDS, READING_FIELDS, ROTORS, SPEED_FIELDS, field, limitFields, messages, rotorTexts, screen }
   from "./screen.js";
 
+// The start-up script (start.js) began compiling the core. Without it, its file failing to load,
+// the page says so.
+const pageStart = self.pageStart ?? {
+  core: Promise.reject(new Error("The start-up script did not run.")),
+  fail() {
+    $("form").hidden = true;
+    $("loading").textContent = $("loading").dataset.failure;
+    $("calculator").setAttribute("aria-busy", "false");
+  },
+};
 pageStart.running = true;
 
 screen.separator = startingSeparator();
@@ -39,7 +49,8 @@ function showRatio() {
 function calculate() {
   showAnswer(core.calculate({
     separator: screen.separator, engine: field.engine.selectedIndex, unit: field.unit.selectedIndex,
-    altitude: field.meters.value, altitudeUnit: "meters", limits: limitTexts(), rotors: rotorTexts(),
+    altitude: field.meters.value, altitudeUnit: screen.altitudeSource === "feet" ? "meters from feet" : "meters",
+    limits: limitTexts(), rotors: rotorTexts(),
   }));
 }
 
@@ -88,8 +99,8 @@ function onRotorCountChosen(count) {
 
 function connect() {
   for (const name of MESSAGE_FIELDS) {
+    selectWhenTaken(field[name]);
     field[name].addEventListener("input", () => {
-      messages.key[name] = "";
       if (SPEED_FIELDS.includes(name)) refillWhenEmptied(name);
       if (name === "meters" || name === "feet") onAltitudeTyped(name);
       calculate();
@@ -197,12 +208,15 @@ const page = {
   say,
 };
 
-// The printed page heads a saved test, opened and not changed since, with its vehicle, odometer
-// and the time it was saved; any other test with the time of printing and the save form's.
+// The printed page heads a saved test, opened and not changed since, with its vehicle, odometer,
+// engine temperature and the time it was saved; any other test with the time of printing and the
+// save form's.
 function headPrintedPage() {
   const detail = (name) => (openedRecord ? openedRecord[name] ?? ""
     : document.querySelector(`#records [name="${name}"]`)?.value ?? "").trim();
-  const named = [detail("vehicle"), detail("odometer")].filter((text) => text !== "");
+  const temperature = detail("temperature");
+  const named = [detail("vehicle"), detail("odometer"), temperature ? `engine ${temperature}` : ""]
+    .filter((text) => text !== "");
   const when = new Date(openedRecord?.savedAt ?? Date.now())
     .toLocaleString(undefined, { dateStyle: "medium", timeStyle: "short" });
   $("print-heading").textContent = named.length > 0 ? `${named.join(" · ")} · tested ${when}` : `Tested ${when}`;

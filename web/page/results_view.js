@@ -11,8 +11,17 @@ const STANDING_SIGN = { pass: "✓", fail: "✗", "not judged": "?", "no publish
 const fieldOfInput = (rotor, input) => (input === "altitude" ? "meters"
   : input === "rpm" ? rotor.rpm : rotor.readings[Number(input.at(-1)) - 1]);
 
+// The unit shown, named in the title and by each rotor's results.
+function showUnit(unit) {
+  const title = `Orbelin (${unit})`;
+  if (document.title !== title) document.title = title;
+  setText($("title"), title);
+  for (const named of document.querySelectorAll(".results-unit")) setText(named, `(${unit})`);
+}
+
 export function showAnswer(answer) {
   messages.calculation = {};
+  showUnit(unitLabel());
   answer.rotors.forEach((outcome, index) => {
     const rotor = ROTORS[index];
     outcome.results.forEach((text, face) => { $(rotor.results[face]).value = text; });
