@@ -17,7 +17,8 @@ struct CalculationAnswer {
   std::optional<core::Verdict> verdict;
 
   bool Failed() const { return !error.empty(); }
-  bool VerdictFailed() const { return verdict && verdict->standing == core::Standing::Fail; }
+  // Anything but a pass: a fail, a retest, a test not judged or one with no limit to judge by.
+  bool VerdictFailed() const { return verdict && verdict->standing != core::Standing::Pass; }
 
   // The calculation's results when it succeeded, its message when not (the results the
   // window is left with after a failure are not the answer). Reuses the texts' storage; a
@@ -33,14 +34,14 @@ struct CalculationAnswer {
     }
   }
 
-  // The core's verdict on the results taken from `outcome`, against the user's limits when
-  // there are any and the published ones otherwise; none for a failed calculation.
+  // The core's verdict on the readings of `outcome`, against the published limits with the
+  // user's in place of their counterparts; none for a failed calculation.
   void Judge(const core::CalculationInputs& inputs, const core::CalculationOutcome& outcome,
-             const std::optional<core::Limits>& userLimits) {
+             const std::optional<core::Limits>& userLimits, const core::JudgeOptions& options) {
     verdict.reset();
     if (outcome.Failed()) return;
     verdict = core::Judge(outcome.state, inputs.engine, inputs.pressureUnit, inputs.separator,
-                          userLimits);
+                          userLimits, options);
   }
 };
 

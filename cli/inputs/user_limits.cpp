@@ -13,7 +13,7 @@ std::optional<core::Limits> UserLimitsOf(LimitTexts texts, int unit, char separa
   } catch (const core::RefusedLimit& refused) {
     const bool minimum = refused.Limit() == core::UserLimit::Minimum;
     failure = Concat({minimum ? names.minimum : names.chamberSpread, ": ", refused.Message(),
-                      " (a figure with at most two decimals after '",
+                      " (a figure above zero with at most two decimals after '",
                       std::string_view(&separator, 1), "')"});
     return std::nullopt;
   }

@@ -53,7 +53,7 @@ char DelimiterNamed(const std::string& name) {
   throw UsageError(Concat({"invalid delimiter '", name, "' (use ',', ';' or 'tab')"}));
 }
 
-constexpr std::array<Option, 18> kOptions{{
+constexpr std::array<Option, 21> kOptions{{
     {"engine", 'e', Value::Required, [](Invocation& in, const std::string& v) { in.engine = v; },
      Release::First, ValueKind::Engine, "engine entry, by its label or number"},
     {"rpm", 'r', Value::Required, [](Invocation& in, const std::string& v) { in.rpm = v; },
@@ -96,9 +96,28 @@ constexpr std::array<Option, 18> kOptions{{
        in.chamberSpread = v;
      },
      Release::Later, ValueKind::Figure, "your own largest difference between the faces"},
+    {"tester", '\0', Value::Required,
+     [](Invocation& in, const std::string& v) {
+       in.verdict = true;
+       in.tester = v;
+     },
+     Release::Later, ValueKind::Figure,
+     "the tester used: maker (default), results, or its factor from 1 to 1.5"},
+    {"gauge-tolerance", '\0', Value::Required,
+     [](Invocation& in, const std::string& v) {
+       in.verdict = true;
+       in.gaugeTolerance = v;
+     },
+     Release::Later, ValueKind::Figure, "the gauge's tolerance, in PSI (a retest when close)"},
+    {"speed-tolerance", '\0', Value::Required,
+     [](Invocation& in, const std::string& v) {
+       in.verdict = true;
+       in.speedTolerance = v;
+     },
+     Release::Later, ValueKind::Figure, "the cranking speed's tolerance, in rpm"},
     {"fail-on-verdict", '\0', Value::None,
      [](Invocation& in, const std::string&) { in.verdict = in.failOnVerdict = true; },
-     Release::Later, ValueKind::None, "exit with status 3 when a verdict fails"},
+     Release::Later, ValueKind::None, "exit with status 3 unless every verdict is a pass"},
     {"explain", '\0', Value::None, [](Invocation& in, const std::string&) { in.explain = true; },
      Release::Later, ValueKind::None, "show how the results were worked out"},
     {"list-engines", '\0', Value::None,

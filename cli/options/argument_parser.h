@@ -26,12 +26,16 @@ struct Invocation {
   bool json = false;
   std::optional<char> separator;  // decimal separator
   std::optional<char> delimiter;  // batch field delimiter
-  // The verdict: asked for itself, or by --min, --max-spread or --fail-on-verdict.
+  // The verdict: asked for itself, or by --min, --max-spread, --tester, a tolerance or
+  // --fail-on-verdict.
   bool verdict = false;
   bool failOnVerdict = false;
   bool explain = false;
   std::optional<std::string> minimum;  // the user's limits, as typed
   std::optional<std::string> chamberSpread;
+  std::optional<std::string> tester;  // how the readings were taken, as typed
+  std::optional<std::string> gaugeTolerance;
+  std::optional<std::string> speedTolerance;
 };
 
 // What an option's value is: none, an entry of a selector, a name of a character, a file or a

@@ -29,6 +29,14 @@ core::CalculationInputs RequestFromOptions(const Invocation& invocation) {
   return request;
 }
 
+JudgeOptionTexts JudgeOptionTextsFromOptions(const Invocation& invocation) {
+  JudgeOptionTexts texts;
+  if (invocation.tester) texts.tester = *invocation.tester;
+  if (invocation.gaugeTolerance) texts.gaugeTolerance = *invocation.gaugeTolerance;
+  if (invocation.speedTolerance) texts.speedTolerance = *invocation.speedTolerance;
+  return texts;
+}
+
 LimitTexts LimitTextsFromOptions(const Invocation& invocation) {
   LimitTexts texts;
   if (invocation.minimum) texts.minimum = *invocation.minimum;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/inputs/judge_options.h"
 #include "cli/inputs/user_limits.h"
 #include "cli/options/argument_parser.h"
 #include "core/calculation/calculation.h"
@@ -11,6 +12,9 @@ namespace orbelin::cli {
 // altitude is the start-up altitude in feet. Throws UsageError for an engine or unit that the
 // selectors do not have.
 core::CalculationInputs RequestFromOptions(const Invocation& invocation);
+
+// The texts of --tester, --gauge-tolerance and --speed-tolerance, empty where not given.
+JudgeOptionTexts JudgeOptionTextsFromOptions(const Invocation& invocation);
 
 // The texts of --min and --max-spread, empty where not given.
 LimitTexts LimitTextsFromOptions(const Invocation& invocation);

@@ -47,14 +47,20 @@ Numbers are read and written with the decimal separator of your regional setting
   -d, --delimiter=DELIM    field delimiter of the batch: ',', ';' or 'tab' (default: found
                              from the header; ';' files use the decimal comma, ',' files
                              the separator their numbers show, see below)
-      --verdict            judge the results against the engine's published limits (or
-                             yours): a second line with the verdict, its reasons and the
-                             source of the limits
+      --verdict            judge the readings against the limits published for the engine
+                             (or yours): a second line with the verdict, its reasons and
+                             the source of the limits
       --min=FIGURE         your own minimum for each face (a face at it or below fails),
-                             in the unit of the results; implies --verdict
+                             in the unit of the results, above zero; implies --verdict
       --max-spread=FIGURE  your own largest difference between the faces, in the unit of
-                             the results; implies --verdict
-      --fail-on-verdict    exit with status 3 when a verdict fails; implies --verdict
+                             the results, above zero; implies --verdict
+      --tester=TESTER      the tester the readings were taken with: maker (its own, the
+                             default), results (one like the results assume) or its
+                             factor from 1 to 1.5; implies --verdict
+      --gauge-tolerance=PSI  the gauge's tolerance, 0 to 30 PSI; implies --verdict
+      --speed-tolerance=RPM  the cranking speed's tolerance, 0 to 100 rpm; implies --verdict
+      --fail-on-verdict    exit with status 3 unless every verdict is a pass; implies
+                             --verdict
       --explain            show how the results were worked out, a line each, after them
                              (one calculation only, not --batch)
       --list-engines       list the engine entries
@@ -89,14 +95,20 @@ Spreadsheets write thousands separators when a cell's number format groups them 
 file is saved with the text "as shown": pick a number format without them, or leave "as
 shown" off.
 
-The verdict compares the corrected readings with the figures the engine's maker published,
-or with your own limits; it is not a diagnosis. Your limits take the place of all the
-published ones (--max-spread alone checks no minimum); they are written with the results'
-separator and at most two decimals; a blank min or max_spread cell takes the option's
-figure, or none without it. The verdict line is the verdict, then each reason after "; ",
-then the source of the limits in parentheses:
-  fail: at the minimum or less: overhaul; face 1: 85,00 PSI, at the minimum 85,00; ...
-  ...; face 3: 91,11 PSI, 6,11 above the minimum 85,00 (1985 workshop manual ...)
+The verdict is not a diagnosis. The published limits are for a reading of the maker's own
+tester at 250 rpm; each reading is brought there by the program's laws (altitude to sea
+level, speed to 250 rpm, times the tester's factor) and judged with two decimals in the
+limit's own unit. The source of each limit says what it calls the figure and who gives it
+(docs/limits.md). A reading of 0 or less or over 200 PSI, or a cranking speed outside 180
+to 320 rpm, is "not judged". With a tolerance, a face or spread whose limit lies within its
+band gets "retest". Each of your limits takes the place of its published counterpart only;
+they are written with the results' separator and at most two decimals; a blank min or
+max_spread cell takes the option's figure, or none without it. The verdict line is the
+standing and its headline (pass, fail, retest, not judged, no published limit), then each
+reason after "; ", then the source of the limits in parentheses:
+  fail: face 1 at the minimum or less: overhaul; judged at 250 rpm, sea level, for the
+  maker's own tester (factor 1); ...; face 1: 98,50 PSI = 679,13 kPa, 0,87 below the
+  minimum 680,00 kPa; ... (maker's workshop manual, compression inspection, ...)
 An engine without published limits, and no limits of your own, gives "no published limit".
 With --json the object gets "verdict", "reasons" (an array) and "source" (null for none),
 and "working" (an array) with --explain. A batch gets the columns verdict and reasons (the
@@ -107,12 +119,12 @@ of cells beyond the header's width) or an earlier column's gets "_2", "_3", ... 
 Exit status: 0 if every calculation gave results, 1 if one failed (its message, the one the
 window shows, goes to standard error, or into the error column of a batch), 2 if the command
 line or the batch file could not be used, 3 with --fail-on-verdict if every calculation gave
-results and a verdict failed. 2 comes before 1, and 1 before 3: a batch with a row that gave
+results and a verdict was not a pass. 2 comes before 1, and 1 before 3: a batch with a row that gave
 no results ends with 1 even when another row's verdict failed.
 
 Examples:
   orbelin-cli 118 121 119 --engine "13B N/T 89-92" --rpm 250 --altitude 300 --unit kPa
-  orbelin-cli 88 84 86 --engine "12A 83-85" --verdict --explain
+  orbelin-cli 98,5 101 100 --engine "13B Ren 04-on" --gauge-tolerance 3 --explain
   orbelin-cli --batch tests.csv --min 90 --max-spread 10 > results.csv
   orbelin-cli --batch tests.csv > results.csv
 )";

@@ -54,20 +54,6 @@ void StoreAltitudeInFeet(const CorrectionTexts& texts, TCompensationState& state
   state.Altitude = Store(Multiply(laws::kFeetPerMeter, state.Altitude));
 }
 
-void StoreAltitudeFactor(TCompensationState& state) {
-  state.AltitudeFactor = Store(Exp(Multiply(laws::kAltitudeRatePerFoot, state.Altitude)));
-  state.AltitudeFactor =
-      Store(Divide(Multiply(laws::kAltitudeScale, state.AltitudeFactor), laws::kAltitudeReference));
-  state.AltitudeFactor = Store(Divide(1, state.AltitudeFactor));
-}
-
-void StoreSpeedFactor(int engineRow, TCompensationState& state) {
-  const TSpeedLawCoefficients& law = SpeedLawOfEngineRow(engineRow);
-  state.SpeedFactor =
-      Store(Divide(Add(Multiply(law.Slope, state.Rpm), law.Intercept), law.Reference));
-  state.SpeedFactor = Store(Divide(1, state.SpeedFactor));
-}
-
 // Each face's result is what its field shows, so a redisplay in another unit starts from the
 // rounded figure the operator saw.
 void StoreResult(std::size_t face, char separator, TCompensationState& state,
@@ -98,6 +84,18 @@ std::string_view InputName(Input input) {
   return "";
 }
 
+void StoreAltitudeFactor(double altitudeInFeet, double& factor) {
+  factor = Store(Exp(Multiply(laws::kAltitudeRatePerFoot, altitudeInFeet)));
+  factor = Store(Divide(Multiply(laws::kAltitudeScale, factor), laws::kAltitudeReference));
+  factor = Store(Divide(1, factor));
+}
+
+void StoreSpeedFactor(double rpm, int engineRow, double& factor) {
+  const TSpeedLawCoefficients& law = SpeedLawOfEngineRow(engineRow);
+  factor = Store(Divide(Add(Multiply(law.Slope, rpm), law.Intercept), law.Reference));
+  factor = Store(Divide(1, factor));
+}
+
 void ResetForNewWindow(TCompensationState& state) {
   state.RatioFactor = EngineModels[0].RatioFactor;
   for (const auto result : kStoredResults) state.*result = 0;
@@ -115,9 +113,9 @@ void Correct(const CorrectionTexts& texts, TCompensationState& state, ResultDisp
         StoredInput(texts.readings[face], kReadingInputs[face], texts.separator);
   }
   StoreAltitudeInFeet(texts, state);
-  StoreAltitudeFactor(state);
+  StoreAltitudeFactor(state.Altitude, state.AltitudeFactor);
   state.Rpm = StoredInput(texts.rpm, Input::Rpm, texts.separator);
-  StoreSpeedFactor(texts.engine, state);
+  StoreSpeedFactor(state.Rpm, texts.engine, state.SpeedFactor);
   for (std::size_t face = 0; face < kStoredResults.size(); ++face) {
     StoreResult(face, texts.separator, state, display);
   }

@@ -58,6 +58,16 @@ void ResetForNewWindow(TCompensationState& state);
 // row outside the table.
 const TEngineModel* ApplyEngine(TCompensationState& state, int row);
 
+// The altitude factor at a site's altitude in feet, each step stored into `factor` (so that a
+// fault leaves the step before it): 1 / (5.983051463 x e^(-4.35184E-5 x feet) / 5.9). It is 1 at
+// about 98 m, and 5.9 / 5.983051463 = 0.98611... at sea level.
+void StoreAltitudeFactor(double altitudeInFeet, double& factor);
+
+// The cranking-speed factor of an engine row's law at a speed, each step stored into `factor`:
+// law B (the last row) 8.5 / (0.019955 x rpm + 3.493182), law A (every other row, and none
+// picked) 5.9 / (0.017455 x rpm + 1.609091). Both fall as the speed rises.
+void StoreSpeedFactor(double rpm, int engineRow, double& factor);
+
 // Corrects the three readings: each text parsed and stored in turn, the altitude and speed
 // factors, then each face's result shown in PSI ("0.##") and read back, face by face; for a
 // unit row other than PSI the three are then shown again in that unit. Throws RefusedInput at

@@ -17,4 +17,7 @@ std::string ResultText(double storedResult, const TPressureUnit& unit, char sepa
 std::optional<std::array<std::string, 3>> ResultTextsIn(const TCompensationState& state,
                                                         int pressureUnit, char separator);
 
+// A factor with six decimals at most, trailing zeros left off: "1,042", "0,986134".
+std::string FactorText(double factor, char separator);
+
 }  // namespace orbelin::core

@@ -71,17 +71,6 @@ std::string FaceLine(std::size_t face, double reading, const CalculationInputs& 
 
 }  // namespace
 
-std::string FactorText(double factor, char separator) {
-  std::string millionths =
-      FormatNumber(kWholeNumberPattern, checked::Multiply(factor, 1e6), separator);
-  if (millionths.size() < 7) millionths.insert(0, 7 - millionths.size(), '0');
-  std::string text = millionths.substr(0, millionths.size() - 6) + separator +
-                     millionths.substr(millionths.size() - 6);
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == separator) text.pop_back();
-  return text;
-}
-
 std::vector<std::string> WorkingLines(const CalculationInputs& inputs,
                                       const CalculationOutcome& outcome) {
   if (outcome.Failed()) return {};

@@ -13,7 +13,4 @@ namespace orbelin::core {
 std::vector<std::string> WorkingLines(const CalculationInputs& inputs,
                                       const CalculationOutcome& outcome);
 
-// A factor with six decimals at most, trailing zeros left off: "1,042", "0,986134".
-std::string FactorText(double factor, char separator);
-
 }  // namespace orbelin::core

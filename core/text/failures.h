@@ -16,12 +16,14 @@ class ConversionFailure : public std::runtime_error {
   // the first).
   std::string_view Message() const { return message_; }
 
- private:
+ protected:
+  // A refusal worded otherwise, for a text that is a number but not one the reader takes.
   struct WholeMessage {
     std::string text;
   };
   explicit ConversionFailure(WholeMessage message);
 
+ private:
   std::string message_;
 };
 

@@ -11,19 +11,36 @@ namespace orbelin::core {
 
 namespace {
 
-std::optional<Hundredths> PublishedFigure(std::string_view text) {
+std::optional<Limit> PublishedFigure(std::string_view text, int unit) {
   if (text.empty()) return std::nullopt;
-  return HundredthsOf(text, '.');
+  return Limit{*HundredthsOf(text, '.'), unit, false};
 }
 
-std::optional<Hundredths> TypedFigure(std::string_view text, char separator, UserLimit limit) {
+std::optional<Limit> TypedFigure(std::string_view text, char separator, int unit, UserLimit limit) {
   if (text.empty()) return std::nullopt;
   const std::optional<Hundredths> figure = HundredthsOf(text, separator);
   if (!figure) throw RefusedLimit(text, limit);
-  return figure;
+  if (figure->count <= 0) throw RefusedLimit::NotAboveZero(text, limit);
+  return Limit{*figure, unit, true};
+}
+
+// Where the limits come from when the user's take the place of some published ones:
+// "minimum: your limit; the others: maker's workshop manual, ...".
+std::string MixedSource(const Limits& user, const std::string& publishedSource) {
+  std::string source;
+  if (user.minimum) source = "minimum: your limit; ";
+  if (user.chamberSpread) source += "spread: your limit; ";
+  return source + "the others: " + publishedSource;
 }
 
 }  // namespace
+
+RefusedLimit RefusedLimit::NotAboveZero(std::string_view text, UserLimit limit) {
+  std::string message = "'";
+  message.append(text);
+  message.append("' is not a limit above zero");
+  return RefusedLimit(WholeMessage{std::move(message)}, limit);
+}
 
 std::optional<Limits> PublishedLimitsOf(int engineRow) {
   if (engineRow < 0 || static_cast<std::size_t>(engineRow) >= EngineModels.size()) {
@@ -32,8 +49,9 @@ std::optional<Limits> PublishedLimitsOf(int engineRow) {
   const std::string_view label = EngineModels[static_cast<std::size_t>(engineRow)].Label;
   for (const TPublishedLimit& row : PublishedLimits) {
     if (row.Engine == label) {
-      return Limits{row.Unit, PublishedFigure(row.Minimum), PublishedFigure(row.ChamberSpread),
-                    PublishedFigure(row.RotorSpread), std::string(row.Source)};
+      return Limits{PublishedFigure(row.Minimum, row.Unit),
+                    PublishedFigure(row.ChamberSpread, row.Unit),
+                    PublishedFigure(row.RotorSpread, row.Unit), std::string(row.Source)};
     }
   }
   return std::nullopt;
@@ -41,11 +59,28 @@ std::optional<Limits> PublishedLimitsOf(int engineRow) {
 
 Limits UserLimits(std::string_view minimum, std::string_view chamberSpread, int unit,
                   char separator) {
-  std::optional<Hundredths> minimumFigure = TypedFigure(minimum, separator, UserLimit::Minimum);
-  std::optional<Hundredths> spreadFigure =
-      TypedFigure(chamberSpread, separator, UserLimit::ChamberSpread);
-  return Limits{ShownUnit(unit), minimumFigure, spreadFigure, std::nullopt,
-                std::string(kUserLimitsSource)};
+  const int shownUnit = ShownUnit(unit);
+  std::optional<Limit> minimumLimit =
+      TypedFigure(minimum, separator, shownUnit, UserLimit::Minimum);
+  std::optional<Limit> spreadLimit =
+      TypedFigure(chamberSpread, separator, shownUnit, UserLimit::ChamberSpread);
+  return Limits{minimumLimit, spreadLimit, std::nullopt, std::string(kUserLimitsSource)};
+}
+
+std::optional<Limits> LimitsToJudgeBy(int engineRow, const std::optional<Limits>& userLimits) {
+  std::optional<Limits> limits = PublishedLimitsOf(engineRow);
+  if (userLimits && !userLimits->Empty()) {
+    if (!limits) return userLimits;
+    const bool replacesAll = (userLimits->minimum || !limits->minimum) &&
+                             (userLimits->chamberSpread || !limits->chamberSpread) &&
+                             !limits->rotorSpread;
+    limits->source =
+        replacesAll ? std::string(kUserLimitsSource) : MixedSource(*userLimits, limits->source);
+    if (userLimits->minimum) limits->minimum = userLimits->minimum;
+    if (userLimits->chamberSpread) limits->chamberSpread = userLimits->chamberSpread;
+  }
+  if (!limits || limits->Empty()) return std::nullopt;
+  return limits;
 }
 
 int ShownUnit(int unit) {
@@ -65,7 +100,7 @@ std::optional<Hundredths> FigureInUnit(Hundredths figure, int fromUnit, int toUn
 std::optional<std::string> LimitInUnit(std::string_view text, int fromUnit, int toUnit,
                                        char separator) {
   const std::optional<Hundredths> figure = HundredthsOf(text, separator);
-  if (!figure) return std::nullopt;
+  if (!figure || figure->count <= 0) return std::nullopt;
   const std::optional<Hundredths> converted = FigureInUnit(*figure, fromUnit, toUnit);
   if (!converted) return std::nullopt;
   return TwoDecimalsText(*converted, separator);

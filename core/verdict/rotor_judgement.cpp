@@ -3,119 +3,123 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/calculation/calculation.h"
-#include "core/calculation/checked_arithmetic.h"
-#include "core/calculation/result_text.h"
 #include "core/tables/pressure_units.h"
-#include "core/text/number_text.h"
 
 namespace orbelin::core {
 
 namespace {
 
-RotorJudgement::Figures FiguresOf(const std::array<std::string, 3>& texts, char separator) {
-  RotorJudgement::Figures figures;
-  for (std::size_t face = 0; face < texts.size(); ++face) {
-    figures[face] = HundredthsOf(texts[face], separator);
-  }
-  return figures;
+std::string_view UnitLabel(int unit) {
+  return PressureUnits[static_cast<std::size_t>(unit)].Label;
 }
 
-std::optional<Hundredths> SpreadOf(const RotorJudgement::Figures& figures) {
-  for (const auto& figure : figures) {
-    if (!figure) return std::nullopt;
-  }
-  const auto [lowest, highest] = std::minmax({*figures[0], *figures[1], *figures[2]});
-  return highest - lowest;
+// The mean of three figures, to the nearest hundredth (a third is never a tie).
+Hundredths AverageOf(Hundredths first, Hundredths second, Hundredths third) {
+  const std::int64_t sum = first.count + second.count + third.count;
+  const std::int64_t remainder = sum % 3;
+  return Hundredths{sum / 3 + (remainder == 2 ? 1 : remainder == -2 ? -1 : 0)};
+}
+
+std::string Relation(Hundredths figure, Hundredths limit, char separator) {
+  if (figure == limit) return "at";
+  const bool below = figure < limit;
+  return TwoDecimalsText(below ? limit - figure : figure - limit, separator) +
+         (below ? " below" : " above");
+}
+
+// A face against the minimum: a fail when even its highest end is at it or below.
+CheckOutcome AgainstLeast(const FigureBand& band, Hundredths minimum) {
+  if (band.highest <= minimum) return CheckOutcome::Fail;
+  return band.lowest > minimum ? CheckOutcome::Pass : CheckOutcome::Retest;
 }
 
 }  // namespace
 
-RotorJudgement::RotorJudgement(const TCompensationState& state, const Limits& limits,
-                               int chosenUnit, char separator, std::string prefix)
-    : limits_(limits),
+CheckOutcome AgainstMost(const FigureBand& band, Hundredths limit) {
+  if (band.lowest > limit) return CheckOutcome::Fail;
+  return band.highest <= limit ? CheckOutcome::Pass : CheckOutcome::Retest;
+}
+
+RotorJudgement::RotorJudgement(const std::array<JudgedFace, 3>& faces, int chosenUnit,
+                               char separator, std::string prefix, bool withBands)
+    : faces_(faces),
       chosenUnit_(ShownUnit(chosenUnit)),
       separator_(separator),
-      prefix_(std::move(prefix)) {
-  shownTexts_ = *ResultTextsIn(state, chosenUnit_, separator);
-  judged_ = FiguresOf(*ResultTextsIn(state, limits.unit, separator), separator);
-  shown_ = FiguresOf(shownTexts_, separator);
-}
+      prefix_(std::move(prefix)),
+      withBands_(withBands) {}
 
-// A face whose result has no two decimals in the limits' unit cannot be judged; it is named with
-// its result as shown, in the chosen unit.
-bool RotorJudgement::Comparable(std::vector<std::string>& reasons) const {
-  bool comparable = true;
-  for (std::size_t face = 0; face < judged_.size(); ++face) {
-    if (judged_[face]) continue;
-    comparable = false;
-    reasons.push_back(FaceName(face) + ": " + ShownText(shown_[face], shownTexts_[face]) + " " +
-                      UnitLabel() + " cannot be judged");
+CheckOutcome RotorJudgement::JudgeFaces(const Limit& minimum, std::vector<std::string>& reasons,
+                                        std::vector<std::string>& named) const {
+  const std::array<FigureBand, 3> bands = Bands(minimum.unit);
+  std::vector<std::string> failing;
+  std::vector<std::string> close;
+  const std::string which = minimum.user ? " your minimum " : " the minimum ";
+  for (std::size_t face = 0; face < bands.size(); ++face) {
+    const FigureBand& band = bands[face];
+    reasons.push_back(FaceText(face, band, minimum.unit) + ", " +
+                      Relation(band.figure, minimum.figure, separator_) + which +
+                      FigureText(minimum.figure, minimum.unit) + BandText(band, minimum.unit));
+    const CheckOutcome outcome = AgainstLeast(band, minimum.figure);
+    const std::string name = prefix_ + "face " + std::to_string(face + 1);
+    if (outcome == CheckOutcome::Fail) failing.push_back(name);
+    if (outcome == CheckOutcome::Retest) close.push_back(name);
   }
-  return comparable;
+  named = failing.empty() ? close : failing;
+  if (!failing.empty()) return CheckOutcome::Fail;
+  return close.empty() ? CheckOutcome::Pass : CheckOutcome::Retest;
 }
 
-bool RotorJudgement::JudgeFaces(std::vector<std::string>& reasons) const {
-  if (!limits_.minimum) return true;
-  const Hundredths minimum = *limits_.minimum;
-  bool pass = true;
-  for (std::size_t face = 0; face < judged_.size(); ++face) {
-    const std::string shown = ShownText(shown_[face], shownTexts_[face]);
-    std::string reason = FaceName(face) + ": " + shown + " " + UnitLabel() + ", ";
-    if (*judged_[face] == minimum) {
-      reason += "at the minimum " + LimitText(minimum);
-    } else {
-      const bool below = *judged_[face] < minimum;
-      reason += Margin(shown_[face], minimum) + (below ? "below" : "above") + " the minimum " +
-                LimitText(minimum);
-    }
-    pass = pass && *judged_[face] > minimum;
-    reasons.push_back(std::move(reason));
+CheckOutcome RotorJudgement::JudgeSpread(const Limit& spread,
+                                         std::vector<std::string>& reasons) const {
+  const std::array<FigureBand, 3> bands = Bands(spread.unit);
+  const auto [lowest, highest] = std::minmax({bands[0].figure, bands[1].figure, bands[2].figure});
+  const Hundredths highestLow = std::max({bands[0].lowest, bands[1].lowest, bands[2].lowest});
+  const Hundredths lowestHigh = std::min({bands[0].highest, bands[1].highest, bands[2].highest});
+  const FigureBand band{highest - lowest, std::max(Hundredths{0}, highestLow - lowestHigh),
+                        std::max({bands[0].highest, bands[1].highest, bands[2].highest}) -
+                            std::min({bands[0].lowest, bands[1].lowest, bands[2].lowest})};
+  const bool within = band.figure <= spread.figure;
+  std::string reason = prefix_ + "spread " + FigureText(band.figure, spread.unit) + ", " +
+                       (within ? "within " : "over ") + (spread.user ? "your" : "the") + " limit " +
+                       FigureText(spread.figure, spread.unit) + BandText(band, spread.unit);
+  reasons.push_back(std::move(reason));
+  return AgainstMost(band, spread.figure);
+}
+
+FigureBand RotorJudgement::Average(int unit) const {
+  const std::array<FigureBand, 3> bands = Bands(unit);
+  return {AverageOf(bands[0].figure, bands[1].figure, bands[2].figure),
+          AverageOf(bands[0].lowest, bands[1].lowest, bands[2].lowest),
+          AverageOf(bands[0].highest, bands[1].highest, bands[2].highest)};
+}
+
+std::string RotorJudgement::FigureText(Hundredths figure, int unit) const {
+  return TwoDecimalsText(figure, separator_) + " " + std::string(UnitLabel(unit));
+}
+
+std::string RotorJudgement::BandText(const FigureBand& band, int unit) const {
+  if (!withBands_) return "";
+  return "; " + TwoDecimalsText(band.lowest, separator_) + " to " + FigureText(band.highest, unit) +
+         " with the tolerances";
+}
+
+std::array<FigureBand, 3> RotorJudgement::Bands(int unit) const {
+  std::array<FigureBand, 3> bands;
+  for (std::size_t face = 0; face < faces_.size(); ++face) {
+    bands[face] = {ShownInUnit(faces_[face].psi, unit), ShownInUnit(faces_[face].lowestPsi, unit),
+                   ShownInUnit(faces_[face].highestPsi, unit)};
   }
-  return pass;
+  return bands;
 }
 
-bool RotorJudgement::JudgeSpread(std::vector<std::string>& reasons) const {
-  if (!limits_.chamberSpread) return true;
-  const Hundredths limit = *limits_.chamberSpread;
-  const Hundredths spread = *SpreadOf(judged_);
-  const std::optional<Hundredths> shown = SpreadOf(shown_);
-  const bool pass = spread <= limit;
-  reasons.push_back(prefix_ + "spread " + ShownText(shown, "") + " " + UnitLabel() + ", " +
-                    (pass ? "within" : "over") + " the limit " + LimitText(limit));
-  return pass;
-}
-
-std::string RotorJudgement::LimitText(Hundredths limit) const {
-  const std::optional<Hundredths> shown = InChosenUnit(limit);
-  return shown ? TwoDecimalsText(*shown, separator_) : TwoDecimalsText(limit, separator_);
-}
-
-std::string RotorJudgement::Margin(std::optional<Hundredths> shown, Hundredths limit) const {
-  const std::optional<Hundredths> converted = InChosenUnit(limit);
-  if (!shown || !converted) return "";
-  const Hundredths difference = *shown - *converted;
-  return TwoDecimalsText({difference.count < 0 ? -difference.count : difference.count},
-                         separator_) +
-         " ";
-}
-
-std::string RotorJudgement::UnitLabel() const {
-  return std::string(PressureUnits[static_cast<std::size_t>(chosenUnit_)].Label);
-}
-
-std::string RotorJudgement::FaceName(std::size_t face) const {
-  return prefix_ + "face " + std::to_string(face + 1);
-}
-
-std::string RotorJudgement::ShownText(std::optional<Hundredths> figure,
-                                      const std::string& text) const {
-  return figure ? TwoDecimalsText(*figure, separator_) : text;
-}
-
-// A limit of the limits' unit in the chosen one, rounded as a result would be shown.
-std::optional<Hundredths> RotorJudgement::InChosenUnit(Hundredths limit) const {
-  return FigureInUnit(limit, limits_.unit, chosenUnit_);
+// "face 2: 97,40 PSI = 671,55 kPa" when the chosen unit is not the limit's, else
+// "face 2: 671,55 kPa".
+std::string RotorJudgement::FaceText(std::size_t face, const FigureBand& band, int unit) const {
+  std::string text = prefix_ + "face " + std::to_string(face + 1) + ": ";
+  if (chosenUnit_ != unit) {
+    text += FigureText(ShownInUnit(faces_[face].psi, chosenUnit_), chosenUnit_) + " = ";
+  }
+  return text + FigureText(band.figure, unit);
 }
 
 }  // namespace orbelin::core

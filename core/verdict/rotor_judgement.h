@@ -1,58 +1,66 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/calculation/compensation_state.h"
 #include "core/text/hundredths.h"
+#include "core/verdict/judged_figures.h"
 #include "core/verdict/limits.h"
 
 namespace orbelin::core {
 
-inline constexpr std::string_view kFaceFailure = "fail: at the minimum or less: overhaul";
-inline constexpr std::string_view kSpreadFailure = "fail: spread over the limit: overhaul";
-inline constexpr std::string_view kNotJudged = "not judged: a result too large to compare";
+// How a check comes out once the tolerances are allowed for: a pass or a fail at both ends of
+// the band, or a retest when a limit lies inside it.
+enum class CheckOutcome { Pass, Retest, Fail };
 
-// One rotor's results as the result fields show them, in the limits' unit for the decision and
-// in the chosen unit for the words, and the checks of its faces and spread against the limits.
+// A judged figure in one unit, with the ends of its band.
+struct FigureBand {
+  Hundredths figure;
+  Hundredths lowest;
+  Hundredths highest;
+};
+
+// The outcome of a figure against a largest allowed value (a spread): a pass when even its
+// highest end is within, a fail when even its lowest end is over.
+CheckOutcome AgainstMost(const FigureBand& band, Hundredths limit);
+
+// Writes the checks of one rotor's judged faces against the limits. Every decision is made in
+// the limit's own unit on figures with two decimals, and every reason gives those figures, so
+// that its words ("at", "below", "above", "within", "over") agree with the figures printed; a
+// face is also given in the chosen unit when that is another.
 class RotorJudgement {
  public:
-  using Figures = std::array<std::optional<Hundredths>, 3>;
-
   // `prefix` names the rotor at the start of each reason ("front "), empty for a rotor alone.
-  RotorJudgement(const TCompensationState& state, const Limits& limits, int chosenUnit,
-                 char separator, std::string prefix = "");
+  RotorJudgement(const std::array<JudgedFace, 3>& faces, int chosenUnit, char separator,
+                 std::string prefix, bool withBands);
 
-  // Every face can be compared; the reasons say which cannot.
-  bool Comparable(std::vector<std::string>& reasons) const;
-  bool JudgeFaces(std::vector<std::string>& reasons) const;
-  bool JudgeSpread(std::vector<std::string>& reasons) const;
+  // Each face against the minimum; the faces that fail, or else those to test again, are named
+  // in `named` ("face 2").
+  CheckOutcome JudgeFaces(const Limit& minimum, std::vector<std::string>& reasons,
+                          std::vector<std::string>& named) const;
+  CheckOutcome JudgeSpread(const Limit& spread, std::vector<std::string>& reasons) const;
 
-  const Figures& Judged() const { return judged_; }
-  const Figures& Shown() const { return shown_; }
+  // The faces' mean in a unit, each end rounded to hundredths as a shown figure is.
+  FigureBand Average(int unit) const;
 
-  // A figure of the limits' unit as the chosen unit shows it.
-  std::string LimitText(Hundredths limit) const;
-  // How far a shown figure is from a limit, in the chosen unit, with a blank after it; empty
-  // when the limit cannot be shown there.
-  std::string Margin(std::optional<Hundredths> shown, Hundredths limit) const;
-  std::string UnitLabel() const;
+  const std::string& Prefix() const { return prefix_; }
   char Separator() const { return separator_; }
+  bool WithBands() const { return withBands_; }
+  // "680,00 kPa"
+  std::string FigureText(Hundredths figure, int unit) const;
+  // "; 670,12 to 690,40 kPa with the tolerances", empty without them.
+  std::string BandText(const FigureBand& band, int unit) const;
 
  private:
-  std::string FaceName(std::size_t face) const;
-  std::string ShownText(std::optional<Hundredths> figure, const std::string& text) const;
-  std::optional<Hundredths> InChosenUnit(Hundredths limit) const;
+  std::array<FigureBand, 3> Bands(int unit) const;
+  std::string FaceText(std::size_t face, const FigureBand& band, int unit) const;
 
-  const Limits& limits_;
+  std::array<JudgedFace, 3> faces_;
   int chosenUnit_;
   char separator_;
   std::string prefix_;
-  std::array<std::string, 3> shownTexts_;
-  Figures judged_;
-  Figures shown_;
+  bool withBands_;
 };
 
 }  // namespace orbelin::core

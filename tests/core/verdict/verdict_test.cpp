@@ -430,7 +430,7 @@ const VerdictRow kRows[] = {
      UserFigures{"100", ""},
      Gauge(2),
      Standing::Retest,
-     "retest: face 1, face 2 are within the gauge's tolerance of the minimum",
+     "retest: face 1, face 2 are within the gauge's tolerance of your minimum",
      {"face 1: 98,01 PSI, 1,99 below your minimum 100,00 PSI; 96,01 to 100,01 PSI with the "
       "tolerances",
       "face 2: 102,00 PSI, 2,00 above your minimum 100,00 PSI; 100,00 to 104,00 PSI with the "
