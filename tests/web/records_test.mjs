@@ -4,8 +4,8 @@
 // page with the test kept on screen; the exported file run through the companion
 // (orbelin-cli --batch) gives the digits the page shows; an import restores the tests, and a
 // damaged file is refused with its line and nothing changed; a share link opens the same test in
-// a fresh browser that is offline, and a damaged link leaves a working page with a message;
-// touch targets and axe-core in light and dark.
+// a fresh browser that is offline, and a damaged link leaves a working page with a message; the
+// request that the browser keep the tests for good; touch targets and axe-core in light and dark.
 //
 // Usage: node records_test.mjs SITE_FOLDER ORBELIN_CLI OUTPUT_FOLDER
 import { execFileSync } from "node:child_process";
@@ -701,6 +701,46 @@ async function checkShareLinks(browser, url) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The saved tests kept for good: the browser is asked for persistent storage when the first test
+// is saved, and not again for the next; the section says whether it was granted and, when it was
+// not, offers the export as a backup.
+async function checkKeeping(browser, url) {
+  for (const granted of [true, false]) {
+    const context = await browser.newContext({ locale: "it-IT", viewport: { width: 360, height: 740 } });
+    await context.addInitScript((grant) => {
+      let kept = false;
+      self.persistenceAsked = 0;
+      StorageManager.prototype.persisted = async () => kept;
+      StorageManager.prototype.persist = async () => {
+        self.persistenceAsked += 1;
+        kept = grant;
+        return kept;
+      };
+    }, granted);
+    const page = await openPage(context, url);
+    const keeping = () => page.evaluate(() => {
+      const line = document.querySelector("#records .records-keeping");
+      return line.hidden ? "" : line.textContent;
+    });
+    const asked = () => page.evaluate(() => self.persistenceAsked);
+    check(await keeping() === "" && await asked() === 0, `granted ${granted}: nothing asked or said before a test is saved`);
+    await save(page, { vehicle: "RX-7" });
+    await save(page, { vehicle: "RX-8" });
+    const said = await keeping();
+    check(await asked() === 1, `granted ${granted}: the browser is asked once, at the first save: ${await asked()}`);
+    if (granted) {
+      check(said === "The browser keeps these tests until you delete them.", `granted: the section says so: ${said}`);
+    } else {
+      check(said.startsWith("The browser may delete these tests when it is short of space")
+        && said.endsWith("Export a backup"), `not granted: the section says so and offers a backup: ${said}`);
+      const [download] = await Promise.all([page.waitForEvent("download"),
+        page.getByRole("button", { name: "Export a backup" }).click()]);
+      check(/^orbelin-tests-.*\.csv$/.test(download.suggestedFilename()), `the backup is the export: ${download.suggestedFilename()}`);
+    }
+    await context.close();
+  }
+}
+
 // Every control of the section at least 44 x 44 CSS pixels at 360 px; axe finds nothing there
 // in light and dark, with the comparison, the Undo offer and the share fallback on show.
 async function checkTargetsAndAccessibility(browser, url) {
@@ -769,6 +809,7 @@ try {
   await timed("export and import", () => checkExportImport(browser, server.url));
   await timed("share", () => checkShare(browser, server.url));
   await timed("share links", () => checkShareLinks(browser, server.url));
+  await timed("keeping", () => checkKeeping(browser, server.url));
   await timed("targets and accessibility", () => checkTargetsAndAccessibility(browser, server.url));
 } finally {
   await server.stop();

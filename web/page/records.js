@@ -70,12 +70,13 @@ function recordsSection(container, page) {
     empty: element("p", { className: "records-empty", textContent: "No saved tests yet." }),
     comparison: element("div", { className: "records-comparison", hidden: true }),
     transfer: element("div", { className: "records-transfer" }),
+    keeping: element("p", { className: "records-keeping", hidden: true }),
     tests: [], unreadable: false, picked: [],
   };
   container.classList.add("records");
   container.setAttribute("aria-busy", "true");
-  container.replaceChildren(element("h2", { id: "records-title", textContent: "Saved tests" }), form,
-    records.status.line, records.empty, records.list, records.comparison, records.transfer);
+  container.replaceChildren(element("h2", { id: "records-title", textContent: "Saved tests" }), records.keeping,
+    form, records.status.line, records.empty, records.list, records.comparison, records.transfer);
   return records;
 }
 
@@ -130,6 +131,28 @@ function render(records) {
   showComparison(records);
 }
 
+// Whether the browser keeps the saved tests for good, said under the section's title once there
+// are tests: asked for (`ask`) when the first one is saved. Where it has not been granted, a
+// browser short of space may delete them, and the export is offered as a backup.
+async function showKeeping(records, ask) {
+  const storage = navigator.storage;
+  if (!storage?.persisted || records.tests.length === 0) {
+    records.keeping.hidden = true;
+    return;
+  }
+  let kept = await storage.persisted().catch(() => false);
+  if (!kept && ask && storage.persist) kept = await storage.persist().catch(() => false);
+  if (kept) {
+    records.keeping.replaceChildren("The browser keeps these tests until you delete them.");
+  } else {
+    const backup = element("button", { type: "button", className: "records-button", textContent: "Export a backup" });
+    backup.addEventListener("click", () => records.transfer.querySelector("button")?.click());
+    records.keeping.replaceChildren("The browser may delete these tests when it is short of space: "
+      + "keep an export of them as a backup. ", backup);
+  }
+  records.keeping.hidden = false;
+}
+
 // The section is busy until its list is read.
 async function refresh(records) {
   try {
@@ -141,6 +164,7 @@ async function refresh(records) {
     records.status.show(`The saved tests cannot be shown: the browser refused to open its storage (${error.message}).`);
   }
   render(records);
+  await showKeeping(records, false);
   records.container.setAttribute("aria-busy", "false");
 }
 
@@ -207,6 +231,7 @@ async function save(records) {
   controls.notes.value = "";
   controls.temperature.value = "";
   await refresh(records);
+  if (records.tests.length === 1) await showKeeping(records, true);
   records.status.show(`Saved the test of ${dateText(test.savedAt)}.`);
 }
 
