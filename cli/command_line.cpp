@@ -16,6 +16,7 @@
 #include "cli/options/calculation_inputs.h"
 #include "cli/options/help_text.h"
 #include "cli/stream_failure.h"
+#include "cli/user_platform.h"
 #include "core/report/working.h"
 
 namespace orbelin::cli {
@@ -119,7 +120,12 @@ BatchSummary RunBatchFrom(std::istream& in, const Invocation& invocation, Consol
   settings.defaults = RequestFromOptions(invocation);
   settings.verdict = invocation.verdict;
   settings.limits = LimitTextsFromOptions(invocation);
-  return RunBatch(in, console.out, settings);
+  if (console.systemStreams) {
+    console.out.flush();
+    return RunBatch(in, *StandardOutputSink(), settings);
+  }
+  StreamSink out(console.out);
+  return RunBatch(in, out, settings);
 }
 
 // The batch file named on the command line, or standard input for none or "-".

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   cli::UseBinaryStandardStreams();
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  cli::Console console{std::cin, std::cout, std::cerr, cli::UserDecimalSeparator()};
+  cli::Console console{std::cin, std::cout, std::cerr, cli::UserDecimalSeparator(), true};
   const int status = cli::RunCommandLine(arguments, console);
   // A batch reports its own failed writes (exit code 2); anything else written is checked here.
   std::cout.flush();

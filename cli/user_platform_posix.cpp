@@ -1,3 +1,8 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <clocale>
 #include <string>
 
@@ -5,8 +10,51 @@
 
 namespace orbelin::cli {
 
-// The environment's LC_NUMERIC (LC_ALL, LC_NUMERIC, LANG); the C library's own setting is put
-// back, since nothing else in the program reads it.
+namespace {
+
+// write(2) on a descriptor; a regular file is cut back with ftruncate(2) to
+// where the batch started writing, the end of the file for one opened to
+// append.
+class DescriptorSink : public ByteSink {
+ public:
+  explicit DescriptorSink(int fd) : fd_(fd) {
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) return;
+    const int flags = ::fcntl(fd_, F_GETFL);
+    const off_t position =
+        (flags != -1 && (flags & O_APPEND) != 0) ? status.st_size : ::lseek(fd_, 0, SEEK_CUR);
+    if (position >= 0) start_ = position;
+  }
+
+  bool Write(std::string_view bytes, std::size_t& written, std::string& failure) override {
+    written = 0;
+    while (written < bytes.size()) {
+      const ssize_t wrote = ::write(fd_, bytes.data() + written, bytes.size() - written);
+      if (wrote > 0) {
+        written += static_cast<std::size_t>(wrote);
+      } else if (wrote == 0 || errno != EINTR) {
+        failure = SystemReason(wrote == 0 ? 0 : errno);
+        return false;
+      }
+    }
+    return true;
+  }
+
+  bool CutTo(std::uint64_t bytes) override {
+    if (start_ < 0) return false;
+    return ::ftruncate(fd_, start_ + static_cast<off_t>(bytes)) == 0;
+  }
+
+ private:
+  int fd_;
+  off_t start_ = -1;  // where the batch started writing in a regular file; -1
+                      // for no such file
+};
+
+}  // namespace
+
+// The environment's LC_NUMERIC (LC_ALL, LC_NUMERIC, LANG); the C library's own
+// setting is put back, since nothing else in the program reads it.
 char UserDecimalSeparator() {
   const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
   char separator = '.';
@@ -19,5 +67,9 @@ char UserDecimalSeparator() {
 }
 
 void UseBinaryStandardStreams() {}
+
+std::unique_ptr<ByteSink> StandardOutputSink() {
+  return std::make_unique<DescriptorSink>(STDOUT_FILENO);
+}
 
 }  // namespace orbelin::cli

@@ -1,6 +1,5 @@
 #include "cli/batch/output.h"
 
-#include <cerrno>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -17,7 +16,7 @@ constexpr std::size_t kFlushSize = 1 << 16;
 
 }  // namespace
 
-BatchOutput::BatchOutput(std::ostream& out, BatchFormat format, const BatchColumns& columns,
+BatchOutput::BatchOutput(ByteSink& out, BatchFormat format, const BatchColumns& columns,
                          const CsvReader& dialect)
     : out_(out),
       format_(format),
@@ -76,11 +75,13 @@ void BatchOutput::Header(std::size_t blankLinesBefore) {
     AppendCsvField(pending_, columns_.outputHeader[column], delimiter_);
   }
   pending_ += lineEnd_;
+  EndLine(0);
 }
 
 void BatchOutput::BlankLine() {
   if (format_ == BatchFormat::JsonLines) return;
   pending_ += lineEnd_;
+  EndLine(0);
   if (pending_.size() >= kFlushSize) Write();
 }
 
@@ -90,22 +91,44 @@ void BatchOutput::Row(const CsvRecord& row, const CalculationAnswer& outcome) {
   } else {
     CsvRow(row, outcome);
   }
+  EndLine(row.line);
   if (pending_.size() >= kFlushSize) Write();
 }
 
 void BatchOutput::Write() {
-  errno = 0;
   if (Flush()) return;
-  const int error = errno;
-  failed_ = true;
-  throw StreamFailure(Concat({"cannot write the results: ", SystemReason(error)}));
+  throw StreamFailure(Concat({"cannot write the results: ", failure_, WrittenRows()}));
+}
+
+void BatchOutput::EndLine(std::size_t row) {
+  lineEnds_.push_back({pending_.size(), row});
 }
 
 bool BatchOutput::Flush() {
-  out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+  std::size_t written = 0;
+  const bool good = out_.Write(pending_, written, failure_);
+  std::size_t wholeBytes = 0;
+  for (const LineEnd& line : lineEnds_) {
+    if (line.end > written) break;
+    wholeBytes = line.end;
+    if (line.row == 0) continue;
+    ++writtenRows_;
+    lastRowWritten_ = line.row;
+  }
+  writtenBytes_ += wholeBytes;
   pending_.clear();
-  out_.flush();
-  return out_.good();
+  lineEnds_.clear();
+  if (good) return true;
+  failed_ = true;
+  out_.CutTo(writtenBytes_);
+  return false;
+}
+
+// The rows that went out whole before a write failed.
+std::string BatchOutput::WrittenRows() const {
+  if (writtenRows_ == 0) return " (no row written)";
+  return Concat({" (", std::to_string(writtenRows_), writtenRows_ == 1 ? " row" : " rows",
+                 " written, up to row ", std::to_string(lastRowWritten_), ")"});
 }
 
 std::string_view BatchOutput::CellOf(const CsvRecord& row, const CalculationAnswer& outcome,

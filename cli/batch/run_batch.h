@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <istream>
 #include <optional>
-#include <ostream>
 
 #include "cli/batch/output.h"
+#include "cli/formats/byte_stream.h"
 #include "cli/inputs/user_limits.h"
 #include "core/calculation/calculation.h"
 
@@ -37,6 +37,6 @@ struct BatchSummary {
 // decimal separators in the cells that decide it, and for an option's limit that the core
 // refuses; throws StreamFailure when the input cannot be read, a row is too long or a write
 // fails.
-BatchSummary RunBatch(std::istream& in, std::ostream& out, const BatchSettings& settings);
+BatchSummary RunBatch(std::istream& in, ByteSink& out, const BatchSettings& settings);
 
 }  // namespace orbelin::cli

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the built orbelin-cli on inputs and outputs that fail: a read error in the middle of the
 # batch (read_error_shim, preloaded), standard input closed or a directory, a row without end
-# (/dev/zero) under a memory limit, and results written to a full disk (/dev/full). Each must
-# stop the batch with its message and exit code 2.
+# (/dev/zero) under a memory limit, and results written to a full disk (/dev/full) and past a
+# file size limit. Each must stop the batch with its message and exit code 2, and leave only
+# whole rows in a file.
 # Usage: check_stream_failures.sh PROGRAM SHIM [plain|sanitized]
 # A sanitized program reserves far more address space than any memory limit allows, so its
 # endless rows run without the limit (the refusal is checked, not the memory).
@@ -66,8 +67,43 @@ if [[ -w /dev/full ]]; then
   status=0
   "$program" --batch "$work/batch.csv" >/dev/full 2>"$work/err" || status=$?
   err=$(cat "$work/err")
-  expect "results to /dev/full" "cannot write the results: No space left on device"
+  expect "results to /dev/full" "cannot write the results: No space left on device (no row written)"
 fi
+
+# A file size limit of 101 KiB stops the batch inside a row; the file keeps the rows written
+# whole, and what it held before when the results are appended to it.
+for format in csv json; do
+  for redirect in ">" ">>"; do
+    what="results as $format past a file size limit ($redirect)"
+    options=(--batch "$work/batch.csv")
+    [[ $format == json ]] && options+=(--json)
+    printf 'kept\n' >"$work/limited"
+    status=0
+    bash -c "ulimit -f 101; trap '' XFSZ; exec \"\$@\" $redirect \"$work/limited\"" _ \
+      "$program" "${options[@]}" 2>"$work/err" || status=$?
+    err=$(cat "$work/err")
+    [[ $err =~ File\ too\ large\ \(([0-9]+)\ rows\ written,\ up\ to\ row\ ([0-9]+)\)$ ]] ||
+      fail "$what said: $err"
+    rows=${BASH_REMATCH[1]}
+    expect "$what" "cannot write the results: File too large"
+    [[ ${BASH_REMATCH[2]} == $((rows + 1)) ]] || fail "$what: $err"
+    lines=$((rows + 1))  # the header, or the line kept
+    [[ $format == json ]] && lines=$rows
+    [[ $redirect == ">>" ]] && lines=$((lines + 1))
+    [[ $(wc -l <"$work/limited") == "$lines" ]] ||
+      fail "$what: $(wc -l <"$work/limited") lines for $rows rows"
+    [[ $(tail -c 1 "$work/limited" | od -An -c | tr -d ' ') == '\n' ]] ||
+      fail "$what: the file ends inside a row: $(tail -c 40 "$work/limited")"
+    last=$(tail -n 1 "$work/limited")
+    [[ $last == "118,121,119,125.01,128.19,126.07," || $last == '{"reading1":"118"'*'"error":null}' ]] ||
+      fail "$what: the last row is $last"
+    if [[ $redirect == ">>" ]]; then
+      [[ $(head -n 1 "$work/limited") == kept ]] || fail "$what: the file's own line is gone"
+    else
+      [[ $(head -n 1 "$work/limited") != kept ]] || fail "$what: the file was not written over"
+    fi
+  done
+done
 # One answer written to a full disk says why it was not written.
 if [[ -w /dev/full ]]; then
   status=0
@@ -75,4 +111,4 @@ if [[ -w /dev/full ]]; then
   err=$(cat "$work/err")
   expect "one answer to /dev/full" "the output could not be written: No space left on device"
 fi
-echo "PASS: $program: read errors, closed and directory input, endless rows, full disk"
+echo "PASS: $program: read errors, closed and directory input, endless rows, full disk, file size limit"

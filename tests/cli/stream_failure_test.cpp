@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/concat.h"
 
 namespace orbelin::cli {
 namespace {
@@ -201,6 +202,7 @@ struct WriteFailureCase {
   const char* name;
   std::vector<std::string> arguments;
   std::size_t failAt;
+  std::string written;  // what the message says of the rows written whole
 };
 
 void PrintTo(const WriteFailureCase& row, std::ostream* out) {
@@ -208,9 +210,10 @@ void PrintTo(const WriteFailureCase& row, std::ostream* out) {
 }
 
 const WriteFailureCase kWriteFailureCases[] = {
-    {"AtTheFirstByte", {"--batch"}, 0},
-    {"InsideTheRows", {"--batch"}, 100000},
-    {"InsideJsonLines", {"--batch", "--json"}, 100000},
+    {"AtTheFirstByte", {"--batch"}, 0, "no row written"},
+    // The buffer goes out once it holds 64 KiB: 1,926 rows of 34 bytes after the header.
+    {"InsideTheRows", {"--batch"}, 100000, "1926 rows written, up to row 1927"},
+    {"InsideJsonLines", {"--batch", "--json"}, 100000, "521 rows written, up to row 522"},
 };
 
 class WriteFailure : public ::testing::TestWithParam<WriteFailureCase> {};
@@ -224,7 +227,8 @@ TEST_P(WriteFailure, StopsTheBatchAtTheFirstFailedWrite) {
   std::ostream out(&writer);
   const StreamRun run = RunOn(test.arguments, in, out);
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.err, "orbelin-cli: cannot write the results: No space left on device\n");
+  EXPECT_EQ(run.err, Concat({"orbelin-cli: cannot write the results: No space left on device (",
+                             test.written, ")\n"}));
   EXPECT_EQ(writer.Taken(), test.failAt);
   EXPECT_GT(in.tellg(), 0);
   EXPECT_LT(in.tellg(), static_cast<std::streamoff>(batch.size() / 2));
