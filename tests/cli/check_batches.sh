@@ -3,7 +3,7 @@
 # comma, byte order mark, CRLF), a script's CSV (',', decimal point, LF) and a spreadsheet's own
 # "Save as CSV" in an Italian setting (',' with decimal commas in quotes) and in an English one
 # (tests/cli/check_sheet_round_trip.sh made them), each compared byte for byte with the rows it
-# must write back, and on one command line with and without a verdict.
+# must write back, and on one command line without a verdict and two with one (a fail, a pass).
 # Usage: check_batches.sh PROGRAM [RUNNER...]   (e.g. check_batches.sh orbelin-cli.exe wine)
 set -euo pipefail
 data=$(cd "$(dirname "$0")/data" && pwd)
@@ -41,12 +41,21 @@ line=$("${runner[@]}" "$program" 118 121 119 --engine "13B N/T 89-92" --rpm 250 
   --unit kPa --separator , | tr -d '\r')
 [[ $line == '858,6 880,46 865,91' ]] || fail "one calculation printed \"$line\""
 
-# A face at the published minimum fails, and --fail-on-verdict says so with exit code 3.
+# The verdict judges the reading brought to 250 rpm at sea level: there 98,62 PSI is itself,
+# 679,96 kPa, below the published minimum of 680 kPa, and --fail-on-verdict says so with exit
+# code 3; 98,63 PSI (680,03 kPa) passes, exit code 0.
 status=0
-"${runner[@]}" "$program" 80,23 84 86 --engine "12A 83-85" --separator , --fail-on-verdict \
-  >"$work/verdict.txt" 2>"$work/verdict.err" || status=$?
+"${runner[@]}" "$program" 98,62 105 103 --engine "13B Ren 04-on" --altitude 0 --separator , \
+  --fail-on-verdict >"$work/verdict.txt" 2>"$work/verdict.err" || status=$?
 [[ $status == 3 ]] || fail "a failed verdict: exit code $status, expected 3"
 verdict=$(sed -n 2p "$work/verdict.txt" | tr -d '\r')
-[[ $verdict == 'fail: at the minimum or less: overhaul; face 1: 85,00 PSI, at the minimum 85,00;'* ]] ||
+[[ $verdict == "fail: face 1 at the minimum or less: overhaul; judged at 250 rpm, sea level, for the maker's own tester (factor 1); "*"; face 1: 98,62 PSI = 679,96 kPa, 0,04 below the minimum 680,00 kPa;"* ]] ||
   fail "a failed verdict printed \"$verdict\""
+status=0
+"${runner[@]}" "$program" 105 98,63 103 --engine "13B Ren 04-on" --altitude 0 --separator , \
+  --fail-on-verdict >"$work/verdict.txt" 2>"$work/verdict.err" || status=$?
+[[ $status == 0 ]] || fail "a verdict that passes: exit code $status, expected 0"
+verdict=$(sed -n 2p "$work/verdict.txt" | tr -d '\r')
+[[ $verdict == "pass; "*"; face 2: 98,63 PSI = 680,03 kPa, 0,03 above the minimum 680,00 kPa;"* ]] ||
+  fail "a verdict that passes printed \"$verdict\""
 echo "PASS: $program${runner:+ under ${runner[*]}}: both CSV dialects, a spreadsheet's exports, one calculation and its verdict"

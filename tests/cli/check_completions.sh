@@ -56,6 +56,12 @@ expect "-e 1" "$(offered orbelin-cli -e 1 | grep -c .)" 12
 expect "--delimiter ;" "$(offered orbelin-cli --delimiter '')" $',\ncomma\n\\;\nsemicolon\ntab'
 expect "--ver" "$(offered orbelin-cli --ver)" $'--verdict\n--version'
 expect "--r" "$(offered orbelin-cli 5 --r)" "--rpm="
+expect "--te" "$(offered orbelin-cli 5 --te)" "--tester="
+expect "--g and --sp" "$(offered orbelin-cli --g) $(offered orbelin-cli --sp)" \
+  "--gauge-tolerance= --speed-tolerance="
+# A figure's value is typed: no file is offered for it.
+expect "--tester FIGURE" "$(offered orbelin-cli --tester "$data/scr")" ""
+expect "--gauge-tolerance=FIGURE" "$(offered orbelin-cli --gauge-tolerance = '')" ""
 expect "--batch FILE" "$(offered orbelin-cli --batch "$data/scr")" \
   $"$data/script.csv"$'\n'"$data/script.expected.csv"
 expect "--batch=FILE" "$(offered orbelin-cli --batch = "$data/scr")" \
@@ -67,7 +73,8 @@ help=$("$program" --help)
 for option in $(offered orbelin-cli --); do
   grep -qF -- "${option%=}" <<<"$help" || fail "$option is offered but --help does not describe it"
 done
-expect "options" "$(offered orbelin-cli -- | grep -c .)" "$(grep -c '^ *\(-[a-zA-Z], \)\?--' <<<"$help")"
+# An option's line starts within its first six columns; a description's lines further in.
+expect "options" "$(offered orbelin-cli -- | grep -c .)" "$(grep -c '^ \{2,6\}\(-[a-zA-Z], \)\?--' <<<"$help")"
 engines=$(offered orbelin-cli --engine '"')
 while read -r _ label; do
   label=$(sed 's/ *ratio .*//' <<<"$label")
@@ -83,4 +90,5 @@ expect "fish --unit=" "$(fish_offered 'orbelin-cli --unit=' | sort)" \
   "$(sed 's/^/--unit=/' <<<"$units" | sort)"
 expect "fish -e 13B\\ N" "$(fish_offered 'orbelin-cli -e 13B\ N')" $'13B N/T 86-88\n13B N/T 89-92'
 expect "fish --ver" "$(fish_offered 'orbelin-cli --ver')" $'--verdict\n--version'
+expect "fish --te" "$(fish_offered 'orbelin-cli --te')" "--tester"
 echo "PASS: bash, zsh and fish completions of $program"
