@@ -1,9 +1,8 @@
 #include "cli/command_line.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -111,7 +110,7 @@ int CalculateOnce(const Invocation& invocation, Console& console) {
   return kExitSuccess;
 }
 
-BatchSummary RunBatchFrom(std::istream& in, const Invocation& invocation, Console& console) {
+BatchSummary RunBatchFrom(ByteSource& in, const Invocation& invocation, Console& console) {
   BatchSettings settings;
   settings.delimiter = invocation.delimiter;
   settings.decimalSeparator = invocation.separator;
@@ -133,16 +132,19 @@ BatchSummary RunBatchOperand(const Invocation& invocation, Console& console) {
   if (invocation.explain) throw UsageError("--explain applies to one calculation, not to --batch");
   if (invocation.operands.size() > 1) throw UsageError("--batch reads one file");
   if (invocation.operands.empty() || invocation.operands[0] == "-") {
-    return RunBatchFrom(console.in, invocation, console);
+    if (console.systemStreams) return RunBatchFrom(*StandardInputSource(), invocation, console);
+    StreamSource in(console.in);
+    return RunBatchFrom(in, invocation, console);
   }
   const std::string& path = invocation.operands[0];
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
     throw UsageError(Concat({"cannot read '", path, "': it is a directory"}));
   }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw UsageError(Concat({"cannot open '", path, "': ", std::strerror(errno)}));
-  return RunBatchFrom(file, invocation, console);
+  std::string failure;
+  const std::unique_ptr<ByteSource> file = FileSource(path, failure);
+  if (!file) throw UsageError(Concat({"cannot open '", path, "': ", failure}));
+  return RunBatchFrom(*file, invocation, console);
 }
 
 int CalculateBatch(const Invocation& invocation, Console& console) {

@@ -27,6 +27,43 @@ std::string WindowsReason(DWORD error) {
   return reason.empty() ? "Windows error " + std::to_string(error) : reason;
 }
 
+// ReadFile on a handle, into the reader's buffer. The end of a pipe is the end of the input.
+class HandleSource : public ByteSource {
+ public:
+  HandleSource(HANDLE handle, bool owned) : handle_(handle), owned_(owned) {}
+  HandleSource(const HandleSource&) = delete;
+  HandleSource& operator=(const HandleSource&) = delete;
+  ~HandleSource() override {
+    if (owned_) CloseHandle(handle_);
+  }
+
+  std::size_t Read(char* buffer, std::size_t size, std::string& failure) override {
+    if (handle_ == nullptr || handle_ == INVALID_HANDLE_VALUE) {
+      failure = "there is no standard input (the input is closed)";
+      return 0;
+    }
+    std::size_t got = 0;
+    while (got < size) {
+      const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(size - got, 1 << 30));
+      DWORD read = 0;
+      if (!ReadFile(handle_, buffer + got, wanted, &read, nullptr)) {
+        const DWORD error = GetLastError();
+        if (error != ERROR_BROKEN_PIPE && error != ERROR_HANDLE_EOF) {
+          failure = WindowsReason(error);
+        }
+        break;
+      }
+      if (read == 0) break;
+      got += read;
+    }
+    return got;
+  }
+
+ private:
+  HANDLE handle_;
+  bool owned_;
+};
+
 // WriteFile on a handle; a file on disk is cut back with SetEndOfFile to where the batch
 // started writing.
 class HandleSink : public ByteSink {
@@ -77,6 +114,21 @@ char UserDecimalSeparator() {
 void UseBinaryStandardStreams() {
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
+}
+
+std::unique_ptr<ByteSource> StandardInputSource() {
+  return std::make_unique<HandleSource>(GetStdHandle(STD_INPUT_HANDLE), false);
+}
+
+// The path as the C library's fopen takes it, in the ANSI code page.
+std::unique_ptr<ByteSource> FileSource(const std::string& path, std::string& failure) {
+  const HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    failure = WindowsReason(GetLastError());
+    return nullptr;
+  }
+  return std::make_unique<HandleSource>(handle, true);
 }
 
 std::unique_ptr<ByteSink> StandardOutputSink() {

@@ -116,7 +116,7 @@ void Tally(BatchSummary& summary, const CsvRecord& row, const CalculationAnswer&
 
 }  // namespace
 
-BatchSummary RunBatch(std::istream& in, ByteSink& out, const BatchSettings& settings) {
+BatchSummary RunBatch(ByteSource& in, ByteSink& out, const BatchSettings& settings) {
   CsvReader reader(in, settings.delimiter);
   RefuseWideText(reader);
   CsvRecord record;

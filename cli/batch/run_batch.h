@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <istream>
 #include <optional>
 
 #include "cli/batch/output.h"
@@ -36,7 +35,7 @@ struct BatchSummary {
 // UsageError for an input with no header or no reading columns, in UTF-16 or UTF-32, with both
 // decimal separators in the cells that decide it, and for an option's limit that the core
 // refuses; throws StreamFailure when the input cannot be read, a row is too long or a write
-// fails.
-BatchSummary RunBatch(std::istream& in, ByteSink& out, const BatchSettings& settings);
+// fails, after writing the rows read whole before it.
+BatchSummary RunBatch(ByteSource& in, ByteSink& out, const BatchSettings& settings);
 
 }  // namespace orbelin::cli

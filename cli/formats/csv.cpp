@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
 
 #include "cli/concat.h"
@@ -111,8 +110,17 @@ std::string_view FormulaUnguarded(std::string_view cell) {
   return cell;
 }
 
-CsvReader::CsvReader(std::istream& in, std::optional<char> delimiter)
+CsvReader::CsvReader(ByteSource& in, std::optional<char> delimiter)
     : in_(in), buffer_(kReadBlockBytes) {
+  Start(delimiter);
+}
+
+CsvReader::CsvReader(std::istream& in, std::optional<char> delimiter)
+    : ownSource_(std::make_unique<StreamSource>(in)), in_(*ownSource_), buffer_(kReadBlockBytes) {
+  Start(delimiter);
+}
+
+void CsvReader::Start(std::optional<char> delimiter) {
   Fill();
   LookAtByteOrderMark();
   LookAtHeaderLine();
@@ -121,7 +129,6 @@ CsvReader::CsvReader(std::istream& in, std::optional<char> delimiter)
 
 // The next block after what is not yet read; false when nothing more came. A failed read is no
 // end of the input: the records read whole before it are given, the one it cut short never is.
-// (A stream that fails inside a block may lose the whole block.)
 bool CsvReader::Fill() {
   if (readFailure_.empty() && ReadMore()) return true;
   if (readFailure_.empty()) return false;
@@ -139,15 +146,12 @@ bool CsvReader::ReadMore() {
     end_ -= begin_;
     begin_ = 0;
   }
+  if (ended_) return false;
   if (buffer_.size() - end_ < kReadBlockBytes) buffer_.resize(end_ + kReadBlockBytes);
-  errno = 0;
-  in_.read(buffer_.data() + end_, static_cast<std::streamsize>(buffer_.size() - end_));
-  const int error = errno;
-  const auto got = static_cast<std::size_t>(in_.gcount());
+  const std::size_t wanted = buffer_.size() - end_;
+  const std::size_t got = in_.Read(buffer_.data() + end_, wanted, readFailure_);
   end_ += got;
-  if (in_.bad()) {
-    readFailure_ = Concat({SystemReason(error), error == EBADF ? " (the input is closed)" : ""});
-  }
+  ended_ = got < wanted && readFailure_.empty();
   return got > 0;
 }
 
@@ -290,7 +294,7 @@ void CsvReader::ReadFields(CsvRecord& record) {
 
 std::string_view CsvReader::ReadAhead() const {
   const std::string_view ahead(buffer_.data() + begin_, end_ - begin_);
-  if (in_.eof() && readFailure_.empty()) return ahead;
+  if (ended_) return ahead;
   const std::size_t lastLineEnd = ahead.find_last_of("\r\n");
   return lastLineEnd == std::string_view::npos ? std::string_view()
                                                : ahead.substr(0, lastLineEnd + 1);

@@ -2,10 +2,13 @@
 
 #include <cstddef>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "cli/formats/byte_stream.h"
 
 namespace orbelin::cli {
 
@@ -29,11 +32,13 @@ struct CsvRecord {
 // line with anything on it) decides: the most frequent of ',', ';' and tab outside quotes (','
 // when none occurs). A line with nothing on it is a blank record, so that every line keeps its
 // place and its number; a record's line is where it starts, its quoted line breaks counting
-// as lines. Reads the input in blocks. A record (its line, with the line breaks of its quoted
-// fields) holds at most kMaxRecordBytes; a longer one, and a failed read, throw StreamFailure,
-// so that memory stays bounded and no row is cut short.
+// as lines. Reads the input in blocks into its own buffer. A record (its line, with the line
+// breaks of its quoted fields) holds at most kMaxRecordBytes; a longer one throws StreamFailure,
+// so that memory stays bounded, and so does a failed read, once the records read whole before
+// it are given: no row is cut short.
 class CsvReader {
  public:
+  CsvReader(ByteSource& in, std::optional<char> delimiter);
   CsvReader(std::istream& in, std::optional<char> delimiter);
 
   char Delimiter() const { return delimiter_; }
@@ -57,6 +62,7 @@ class CsvReader {
   std::size_t NextLine() const { return line_; }
 
  private:
+  void Start(std::optional<char> delimiter);
   bool Fill();
   bool ReadMore();
   bool AtEnd();
@@ -73,7 +79,8 @@ class CsvReader {
   // Takes a line ending at the read position, if one is there, and counts the line.
   bool TakeLineEnd();
 
-  std::istream& in_;
+  std::unique_ptr<ByteSource> ownSource_;  // a stream's, when given one
+  ByteSource& in_;
   std::vector<char> buffer_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
@@ -83,6 +90,7 @@ class CsvReader {
   std::string_view wideEncoding_;
   bool wideByMark_ = false;
   std::string readFailure_;      // why the input failed, once it has
+  bool ended_ = false;           // the input has ended
   std::size_t line_ = 1;         // where the read position is
   std::size_t lastLine_ = 0;     // the last line of the last record given
   std::size_t recordLine_ = 1;   // where the record being read starts

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the built orbelin-cli on inputs and outputs that fail: a read error in the middle of the
-# batch (read_error_shim, preloaded), standard input closed or a directory, a row without end
-# (/dev/zero) under a memory limit, and results written to a full disk (/dev/full) and past a
-# file size limit. Each must stop the batch with its message and exit code 2, and leave only
-# whole rows in a file.
+# batch and after the whole file (read_error_shim, preloaded), standard input closed or a
+# directory, a row without end (/dev/zero) under a memory limit, and results written to a full
+# disk (/dev/full) and past a file size limit. Each must stop the batch with its message and
+# exit code 2, after writing every row read whole, and leave only whole rows in a file.
 # Usage: check_stream_failures.sh PROGRAM SHIM [plain|sanitized]
 # A sanitized program reserves far more address space than any memory limit allows, so its
 # endless rows run without the limit (the refusal is checked, not the memory).
@@ -32,18 +32,32 @@ expect() {
   [[ $err == *"$message"* ]] || fail "$what said: $err"
 }
 
-# Header of 30 bytes, rows of 12: the first block of 64 KiB ends inside row 5460, after
-# "118,121,11"; the read error comes in the second.
+# Header of 30 bytes, rows of 12: 70,000 bytes end inside row 5832, after "118,121,11".
 {
   echo "reading1,reading2,reading3   "
   for _ in $(seq 1 20000); do echo "118,121,119"; done
 } >"$work/batch.csv"
+size=$(wc -c <"$work/batch.csv")
 
-# A sanitized build wants its runtime first among the libraries; the shim only wraps read().
-run env LD_PRELOAD="$shim" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" ORBELIN_SHIM_FD=0 ORBELIN_SHIM_AFTER=70000 "$program" --batch <"$work/batch.csv"
-expect "a read error in the batch" "cannot read the batch past row 5459: Input/output error"
-[[ $(wc -l <"$work/out") == 5459 ]] || fail "a read error: $(wc -l <"$work/out") lines written"
+# Reads the batch from standard input with read(2) failing after that many bytes. A sanitized
+# build wants its runtime first among the libraries; the shim only wraps read().
+run_with_read_error() {
+  run env LD_PRELOAD="$shim" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    ORBELIN_SHIM_FD=0 ORBELIN_SHIM_AFTER="$1" "$program" --batch <"$work/batch.csv"
+}
+
+# Every row that came whole before the error is written, none lost with a buffer's block.
+run_with_read_error 70000
+expect "a read error in the batch" "cannot read the batch past row 5831: Input/output error"
+[[ $(wc -l <"$work/out") == 5831 ]] || fail "a read error: $(wc -l <"$work/out") lines written"
 grep -q ',11,' "$work/out" && fail "the row cut by the read error was calculated"
+
+# The whole file, and then an error where its end would be.
+run_with_read_error "$size"
+expect "a read error after the whole file" "cannot read the batch past row 20001: Input/output error"
+[[ $(wc -l <"$work/out") == 20001 ]] || fail "a read error after the whole file: $(wc -l <"$work/out") lines written"
+[[ $(tail -n 1 "$work/out") == "118,121,119,125.01,128.19,126.07," ]] ||
+  fail "a read error after the whole file: the last row is $(tail -n 1 "$work/out")"
 
 run "$program" --batch <&-
 expect "closed standard input" "the input is closed"

@@ -1,6 +1,8 @@
 // A batch whose input cannot be read, whose rows are too long or whose output cannot be
 // written stops there with exit code 2 and says why; no row is cut short and calculated.
 
+#include "cli/stream_failure.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,8 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/batch/run_batch.h"
 #include "cli/command_line.h"
 #include "cli/concat.h"
+#include "cli/formats/byte_stream.h"
 
 namespace orbelin::cli {
 namespace {
@@ -118,6 +122,58 @@ TEST_P(ReadFailure, StopsTheBatchWithoutTheRowItCut) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadFailure, ::testing::ValuesIn(kReadFailureCases),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// Gives the bytes of a text as the system's reads fill the reader's buffer, up to `failAt`, and
+// then fails with EIO.
+class FailingSource : public ByteSource {
+ public:
+  FailingSource(std::string text, std::size_t failAt) : text_(std::move(text)), failAt_(failAt) {}
+
+  std::size_t Read(char* buffer, std::size_t size, std::string& failure) override {
+    const std::size_t got = std::min(size, failAt_ - at_);
+    std::copy_n(text_.data() + at_, got, buffer);
+    at_ += got;
+    if (got < size) failure = ReadFailureReason(EIO);
+    return got;
+  }
+
+ private:
+  std::string text_;
+  std::size_t failAt_;
+  std::size_t at_ = 0;
+};
+
+// Read with the system's reads, every row that came whole before the error is answered: the
+// bytes of a failed read's block are in the reader's own buffer.
+TEST(SystemReadFailure, AnswersEveryRowThatCameWhole) {
+  struct Case {
+    std::size_t failAt;
+    std::size_t rowsAnswered;
+  };
+  const std::string batch = BigBatch();  // 30 bytes of header, 5831 rows of 12
+  const Case cases[] = {{65536 + 100, 5467}, {batch.size() - 10, 5830}, {batch.size(), 5831}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.failAt);
+    FailingSource in(batch, test.failAt);
+    std::ostringstream written;
+    StreamSink out(written);
+    BatchSettings settings;
+    settings.userDecimalSeparator = '.';
+    try {
+      RunBatch(in, out, settings);
+      ADD_FAILURE() << "the batch went on past the read error";
+    } catch (const StreamFailure& failure) {
+      EXPECT_EQ(std::string(failure.what()),
+                Concat({"cannot read the batch past row ", std::to_string(test.rowsAnswered + 1),
+                        ": Input/output error"}));
+    }
+    std::string expected = "reading1,reading2,reading3   ,result1,result2,result3,error\n";
+    for (std::size_t row = 0; row < test.rowsAnswered; ++row) {
+      expected += "118,121,119,125.01,128.19,126.07,\n";
+    }
+    EXPECT_TRUE(written.str() == expected) << written.str().size() << " bytes written";
+  }
+}
 
 struct LongRecordCase {
   const char* name;
