@@ -1,11 +1,13 @@
 #include "cli/batch/output.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "cli/concat.h"
 #include "cli/formats/csv.h"
 #include "cli/formats/json.h"
+#include "cli/inputs/usage_error.h"
 #include "cli/stream_failure.h"
 
 namespace orbelin::cli {
@@ -13,6 +15,51 @@ namespace orbelin::cli {
 namespace {
 
 constexpr std::size_t kFlushSize = 1 << 16;
+
+bool Continuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// A text that is no UTF-8 as a message shows it: around its first such byte, with every byte
+// that belongs to no UTF-8 character (and every control character) written as \xHH.
+std::string ShownText(std::string_view text, std::size_t fault) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  constexpr std::size_t kBefore = 24;
+  constexpr std::size_t kAfter = 16;
+  std::size_t begin = fault > kBefore ? fault - kBefore : 0;
+  while (begin < fault && Continuation(text[begin])) ++begin;
+  std::size_t end = std::min(text.size(), fault + kAfter);
+  while (end > fault + 1 && end < text.size() && Continuation(text[end])) --end;
+  std::string shown = begin > 0 ? "..." : "";
+  for (std::size_t at = begin; at < end;) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c >= 0x20 && c < 0x7F) {
+      shown += static_cast<char>(c);
+      ++at;
+      continue;
+    }
+    if (c >= 0x80) {
+      std::size_t length = 1;
+      while (at + length < end && length < 4 && Continuation(text[at + length])) ++length;
+      if (Utf8FaultAt(text.substr(at, length)) == std::string_view::npos) {
+        shown.append(text.substr(at, length));
+        at += length;
+        continue;
+      }
+    }
+    shown +=
+        Concat({"\\x", std::string_view(&kHex[c >> 4], 1), std::string_view(&kHex[c & 15], 1)});
+    ++at;
+  }
+  if (end < text.size()) shown += "...";
+  return shown;
+}
+
+// What JSON Lines need of a batch that is not all UTF-8.
+constexpr std::string_view kSaveAsUtf8 =
+    " is not UTF-8 text, and JSON holds UTF-8 alone: save the batch again as CSV in UTF-8 (the "
+    "\"CSV UTF-8\" file type, or the character set \"Unicode (UTF-8)\"), or convert it with "
+    "iconv, or leave out --json";
 
 }  // namespace
 
@@ -39,14 +86,18 @@ void BatchOutput::MakeRoles() {
   if (columns_.reasons) roles_[*columns_.reasons] = Role::Reasons;
 }
 
-// Names are compared as JSON writes them, so that two bytes that are no UTF-8 (both written as
-// U+FFFD) do not give one key twice.
+// A name that is no UTF-8 is refused, as a cell is: JSON could only give it changed. Names are
+// compared as JSON writes them.
 void BatchOutput::MakeJsonKeys() {
   std::unordered_set<std::string> used = {"extra"};
   std::unordered_map<std::string, std::size_t> nextSuffix;  // so that many equal names stay quick
-  for (const std::string& name : columns_.outputHeader) {
+  for (std::size_t column = 0; column < columns_.outputHeader.size(); ++column) {
+    const std::string& name = columns_.outputHeader[column];
     std::string written;
-    AppendJsonString(written, name);
+    if (!AppendJsonCell(written, name)) {
+      throw UsageError(Concat({"the header's column ", std::to_string(column + 1), " ('",
+                               ShownText(name, Utf8FaultAt(name)), "')", kSaveAsUtf8}));
+    }
     const std::string base = written.substr(1, written.size() - 2);
     std::string key = base;
     if (used.contains(key)) {
@@ -166,8 +217,10 @@ void BatchOutput::CsvRow(const CsvRecord& row, const CalculationAnswer& outcome)
   pending_ += lineEnd_;
 }
 
-// Results of a failed row, and the error of a good one, are null.
+// Results of a failed row, and the error of a good one, are null. A row with a cell that is no
+// UTF-8 stops the batch, with nothing of it written.
 void BatchOutput::JsonRow(const CsvRecord& row, const CalculationAnswer& outcome) {
+  const std::size_t rowStart = pending_.size();
   pending_ += '{';
   for (std::size_t column = 0; column < columns_.outputHeader.size(); ++column) {
     if (column > 0) pending_ += ',';
@@ -181,12 +234,34 @@ void BatchOutput::JsonRow(const CsvRecord& row, const CalculationAnswer& outcome
     const bool isResult = role == Role::Result1 || role == Role::Result2 || role == Role::Result3;
     if ((isError && !outcome.Failed()) || (isResult && outcome.Failed())) {
       pending_ += "null";
-    } else {
-      AppendJsonString(pending_, CellOf(row, outcome, column));
+    } else if (!AppendJsonCell(pending_, CellOf(row, outcome, column))) {
+      pending_.resize(rowStart);
+      RefuseRow(row);
     }
   }
-  JsonExtra(row);
+  if (!JsonExtra(row)) {
+    pending_.resize(rowStart);
+    RefuseRow(row);
+  }
   pending_ += "}\n";
+}
+
+// The error names the row's first cell that is no UTF-8: the error column's message can only
+// hold such bytes by quoting one.
+void BatchOutput::RefuseRow(const CsvRecord& row) const {
+  for (std::size_t column = 0; column < row.fields.size(); ++column) {
+    const std::string& cell = row.fields[column];
+    const std::size_t fault = Utf8FaultAt(cell);
+    if (fault == std::string_view::npos) continue;
+    const std::string where =
+        column < columns_.inputWidth
+            ? Concat({"column '", columns_.outputHeader[column], "'"})
+            : Concat({"field ", std::to_string(column + 1), ", after the header's ",
+                      std::to_string(columns_.inputWidth), " columns"});
+    throw UsageError(Concat({"row ", std::to_string(row.line), ", ", where, ": '",
+                             ShownText(cell, fault), "'", kSaveAsUtf8}));
+  }
+  throw UsageError(Concat({"row ", std::to_string(row.line), kSaveAsUtf8}));
 }
 
 // The headline, or the reasons as an array; null without a verdict.
@@ -200,15 +275,17 @@ void BatchOutput::JsonVerdict(const CalculationAnswer& outcome, std::size_t colu
   }
 }
 
-// The cells beyond the header's width, which have no name to go by.
-void BatchOutput::JsonExtra(const CsvRecord& row) {
-  if (row.fields.size() <= columns_.inputWidth) return;
+// The cells beyond the header's width, which have no name to go by; false for one that is no
+// UTF-8.
+bool BatchOutput::JsonExtra(const CsvRecord& row) {
+  if (row.fields.size() <= columns_.inputWidth) return true;
   pending_ += ",\"extra\":[";
   for (std::size_t surplus = columns_.inputWidth; surplus < row.fields.size(); ++surplus) {
     if (surplus > columns_.inputWidth) pending_ += ',';
-    AppendJsonString(pending_, row.fields[surplus]);
+    if (!AppendJsonCell(pending_, row.fields[surplus])) return false;
   }
   pending_ += ']';
+  return true;
 }
 
 }  // namespace orbelin::cli

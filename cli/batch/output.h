@@ -62,7 +62,8 @@ class BatchOutput {
                           std::size_t column) const;
   void CsvRow(const CsvRecord& row, const CalculationAnswer& outcome);
   void JsonRow(const CsvRecord& row, const CalculationAnswer& outcome);
-  void JsonExtra(const CsvRecord& row);
+  bool JsonExtra(const CsvRecord& row);
+  [[noreturn]] void RefuseRow(const CsvRecord& row) const;
   void JsonVerdict(const CalculationAnswer& outcome, std::size_t column);
 
   // What each column of the output holds, found once rather than for every cell.

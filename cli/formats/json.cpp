@@ -51,15 +51,20 @@ void AppendEscapedControl(std::string& out, unsigned char c) {
   }
 }
 
-}  // namespace
-
-void AppendJsonString(std::string& out, std::string_view text) {
+// Appends the text as a JSON string; false at the first byte that is no UTF-8 unless it is to
+// be replaced.
+bool AppendJson(std::string& out, std::string_view text, bool replaceFaults) {
+  const std::size_t start = out.size();
   out += '"';
   std::size_t at = 0;
   while (at < text.size()) {
     const auto c = static_cast<unsigned char>(text[at]);
     if (c >= 0x80) {
       const std::size_t length = Utf8SequenceLength(text.substr(at));
+      if (length == 0 && !replaceFaults) {
+        out.resize(start);
+        return false;
+      }
       out.append(length == 0 ? kReplacement : text.substr(at, length));
       at += length == 0 ? 1 : length;
       continue;
@@ -73,6 +78,30 @@ void AppendJsonString(std::string& out, std::string_view text) {
     ++at;
   }
   out += '"';
+  return true;
+}
+
+}  // namespace
+
+void AppendJsonString(std::string& out, std::string_view text) {
+  AppendJson(out, text, true);
+}
+
+bool AppendJsonCell(std::string& out, std::string_view text) {
+  return AppendJson(out, text, false);
+}
+
+std::size_t Utf8FaultAt(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+      ++at;
+      continue;
+    }
+    const std::size_t length = Utf8SequenceLength(text.substr(at));
+    if (length == 0) return at;
+    at += length;
+  }
+  return std::string_view::npos;
 }
 
 void AppendJsonStrings(std::string& out, std::span<const std::string> texts) {

@@ -63,7 +63,7 @@ TEST(Batch, JsonLinesNameEveryFieldAndGiveNullForWhatIsMissing) {
   const std::string input =
       "reading1;reading2;reading3;note\n"
       "5;6;7;\"say \"\"hi\"\"\"\n"
-      "x;6;7;caf\xC3\xA9 \xFF\n"
+      "x;6;7;caf\xC3\xA9\n"
       "5;6;7;n;EXTRA1;\n";
   const auto run = RunCompanion({"--batch", "--json", "--unit=kPa"}, input);
   EXPECT_EQ(run.exitCode, 1);
@@ -71,8 +71,8 @@ TEST(Batch, JsonLinesNameEveryFieldAndGiveNullForWhatIsMissing) {
             "{\"reading1\":\"5\",\"reading2\":\"6\",\"reading3\":\"7\",\"note\":\"say "
             "\\\"hi\\\"\",\"result1\":\"36,54\",\"result2\":\"43,85\",\"result3\":\"51,16\","
             "\"error\":null}\n"
-            "{\"reading1\":\"x\",\"reading2\":\"6\",\"reading3\":\"7\",\"note\":\"caf\xC3\xA9 "
-            "\xEF\xBF\xBD\",\"result1\":null,\"result2\":null,\"result3\":null,"
+            "{\"reading1\":\"x\",\"reading2\":\"6\",\"reading3\":\"7\",\"note\":\"caf\xC3\xA9\","
+            "\"result1\":null,\"result2\":null,\"result3\":null,"
             "\"error\":\"'x' is not a valid floating point value.\"}\n"
             "{\"reading1\":\"5\",\"reading2\":\"6\",\"reading3\":\"7\",\"note\":\"n\","
             "\"result1\":null,\"result2\":null,\"result3\":null,"
@@ -98,10 +98,6 @@ const JsonKeysCase kJsonKeysCases[] = {
      R"("reading1":"5","reading2":"6","reading3":"7","foo":"a","foo_2":"b","foo_3":"c")", ""},
     {"ColumnCalledExtra", "reading1,reading2,reading3,extra", "5,6,7,a,surplus",
      R"("reading1":"5","reading2":"6","reading3":"7","extra_2":"a")", R"(,"extra":["surplus"])"},
-    {"NamesWrittenAlike", "reading1,reading2,reading3,\xFF,\xFE", "5,6,7,a,b",
-     "\"reading1\":\"5\",\"reading2\":\"6\",\"reading3\":\"7\",\"\xEF\xBF\xBD\":\"a\","
-     "\"\xEF\xBF\xBD_2\":\"b\"",
-     ""},
 };
 
 class JsonKeys : public ::testing::TestWithParam<JsonKeysCase> {};
@@ -120,6 +116,73 @@ TEST_P(JsonKeys, AreUniqueAndKeepEveryCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JsonKeys, ::testing::ValuesIn(kJsonKeysCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// JSON holds UTF-8 alone: a cell or a column name that is not UTF-8 (a file saved in a legacy
+// character set) stops the batch, naming where it is, after the rows before it; nothing is
+// written changed. CSV gives the same bytes back.
+struct NotUtf8Case {
+  const char* name;
+  std::string input;
+  std::string out;    // the rows before
+  std::string where;  // what the message names, up to the text shown
+};
+
+void PrintTo(const NotUtf8Case& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const std::string kFirstRow =
+    R"({"reading1":"5","reading2":"6","reading3":"7","n":"ok","result1":"5.3","result2":"6.36",)"
+    R"("result3":"7.42","error":null})"
+    "\n";
+
+const NotUtf8Case kNotUtf8Cases[] = {
+    {"Latin1Cell", "reading1,reading2,reading3,n\n5,6,7,ok\n5,6,7,caf\xE9\n", kFirstRow,
+     "row 3, column 'n': 'caf\\xE9'"},
+    {"ReadingCell", "reading1,reading2,reading3,n\n5,6,7,ok\n\n1\xFF,6,7,x\n", kFirstRow,
+     "row 4, column 'reading1': '1\\xFF'"},
+    {"CellBeyondTheHeader", "reading1,reading2,reading3,n\n5,6,7,ok,\xC3\xA9,x\xC0\xAF\n", "",
+     "row 2, field 6, after the header's 4 columns: 'x\\xC0\\xAF'"},
+    {"Surrogate", "reading1,reading2,reading3,n\n5,6,7,\xED\xA0\x80\n", "",
+     "row 2, column 'n': '\\xED\\xA0\\x80'"},
+    {"CutShort", "reading1,reading2,reading3,n\n5,6,7,\xE2\x82\n", "",
+     "row 2, column 'n': '\\xE2\\x82'"},
+    {"FarIntoALongCell",
+     Concat({"reading1,reading2,reading3,n\n5,6,7,", std::string(40, 'a'), "\xFF",
+             std::string(40, 'b'), "\n"}),
+     "",
+     Concat(
+         {"row 2, column 'n': '...", std::string(24, 'a'), "\\xFF", std::string(15, 'b'), "...'"})},
+    // Two names that would both have been written as U+FFFD.
+    {"NamesWrittenAlike", "reading1,reading2,reading3,\xFF,\xFE\n5,6,7,a,b\n", "",
+     "the header's column 4 ('\\xFF')"},
+};
+
+class NotUtf8 : public ::testing::TestWithParam<NotUtf8Case> {};
+
+TEST_P(NotUtf8, StopsJsonLinesNamingWhereItIs) {
+  const NotUtf8Case& test = GetParam();
+  const auto json = RunCompanion({"--batch", "--json"}, test.input, '.');
+  EXPECT_EQ(json.exitCode, 2);
+  EXPECT_EQ(json.out, test.out);
+  EXPECT_EQ(json.err,
+            Concat({"orbelin-cli: ", test.where,
+                    " is not UTF-8 text, and JSON holds UTF-8 alone: save the batch again as CSV "
+                    "in UTF-8 (the \"CSV UTF-8\" file type, or the character set \"Unicode "
+                    "(UTF-8)\"), or convert it with iconv, or leave out --json\n",
+                    test::kUsageHint}));
+  const auto csv = RunCompanion({"--batch"}, test.input, '.');
+  EXPECT_NE(csv.exitCode, 2);
+  const std::string_view input = test.input;
+  const std::string_view header = input.substr(0, input.find('\n'));
+  const std::size_t lastComma = input.rfind(',');
+  const std::string_view lastCell = input.substr(lastComma + 1, input.size() - lastComma - 2);
+  EXPECT_TRUE(csv.out.starts_with(header));
+  EXPECT_NE(csv.out.find(lastCell), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NotUtf8, ::testing::ValuesIn(kNotUtf8Cases),
                          [](const auto& param) { return std::string(param.param.name); });
 
 // Rows with fewer fields than the header are faulty, as longer ones are, unless the file's short

@@ -354,6 +354,17 @@ TEST_P(JsonString, IsEscapedAndValidUtf8) {
   EXPECT_EQ(out, Concat({"{\"", row.written, "\""}));
 }
 
+// A user's cell is written the same way when it is UTF-8, and refused with nothing written
+// where the program's own text would have had a byte replaced.
+TEST_P(JsonString, OfAUsersCellIsWrittenAsItIsOrRefused) {
+  const JsonCase& row = GetParam();
+  const bool replaced = row.written.find(kReplaced) != std::string::npos;
+  std::string out = "{";
+  EXPECT_EQ(AppendJsonCell(out, row.text), !replaced);
+  EXPECT_EQ(out, replaced ? "{" : Concat({"{\"", row.written, "\""}));
+  EXPECT_EQ(Utf8FaultAt(row.text) != std::string_view::npos, replaced);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, JsonString, ::testing::ValuesIn(kJsonCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
