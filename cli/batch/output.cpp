@@ -203,12 +203,21 @@ std::string_view BatchOutput::CellOf(const CsvRecord& row, const CalculationAnsw
   return column < row.fields.size() ? std::string_view(row.fields[column]) : std::string_view();
 }
 
+// The texts the companion writes itself (the error, the verdict and its reasons) are guarded
+// against a spreadsheet running them as formulas; the user's cells come back as they were, and
+// the results are numbers, which are never guarded.
 void BatchOutput::CsvRow(const CsvRecord& row, const CalculationAnswer& outcome) {
   reasons_.clear();
   if (outcome.verdict) AppendJoinedReasons(reasons_, *outcome.verdict);
   for (std::size_t column = 0; column < columns_.outputHeader.size(); ++column) {
     if (column > 0) pending_ += delimiter_;
-    AppendCsvField(pending_, CellOf(row, outcome, column), delimiter_);
+    std::string_view cell = CellOf(row, outcome, column);
+    const Role role = roles_[column];
+    if (!cell.empty() && (role == Role::Error || role == Role::Verdict || role == Role::Reasons)) {
+      guarded_ = FormulaGuarded(cell);
+      cell = guarded_;
+    }
+    AppendCsvField(pending_, cell, delimiter_);
   }
   for (std::size_t surplus = columns_.inputWidth; surplus < row.fields.size(); ++surplus) {
     pending_ += delimiter_;

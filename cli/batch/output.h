@@ -15,7 +15,9 @@ namespace orbelin::cli {
 // How the rows go back out: CSV in the dialect they came in, or one JSON object per row.
 enum class BatchFormat { Csv, JsonLines };
 
-// Writes a batch's header and rows through a large buffer. A failed write leaves only whole rows
+// Writes a batch's header and rows through a large buffer. In CSV, the texts the companion writes
+// itself (error, verdict, reasons) are written FormulaGuarded; the user's cells and the results
+// never are. A failed write leaves only whole rows
 // where the output can be cut back (a regular file): what went out of a row cut short is taken
 // back. A blank line comes back
 // as a blank line in CSV, so that every row keeps its line, and is left out of JSON Lines,
@@ -85,6 +87,7 @@ class BatchOutput {
   std::vector<std::string> jsonKeys_;  // each column's key, quoted, with its ':'
   std::string pending_;
   std::string reasons_;  // the row's reasons on one line, for CSV
+  std::string guarded_;  // a text of the companion's own, guarded for CSV
 };
 
 }  // namespace orbelin::cli

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "cli/concat.h"
+#include "cli/formats/csv.h"
+#include "cli/formats/json.h"
 #include "tests/cli/companion_run.h"
 
 namespace orbelin::cli {
@@ -117,6 +119,45 @@ TEST_P(JsonKeys, AreUniqueAndKeepEveryCell) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, JsonKeys, ::testing::ValuesIn(kJsonKeysCases),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// The texts the companion writes into a CSV batch itself are guarded against a spreadsheet
+// running them as formulas, and taking the guard off gives the window's message back; the
+// user's cells come back as they were, and results are numbers, never guarded. JSON is no
+// spreadsheet's file and is written as it is.
+TEST(Batch, OwnTextsAreGuardedAgainstFormulas) {
+  struct GuardCase {
+    std::string_view reading;
+    std::string_view message;  // the window's
+  };
+  const GuardCase cases[] = {
+      {"=1+2", "'=1+2' is not a valid floating point value."},
+      {"@x", "'@x' is not a valid floating point value."},
+      {"+a", "'+a' is not a valid floating point value."},
+      {"\t5", "'\t5' is not a valid floating point value."},
+      {"x", "'x' is not a valid floating point value."},
+  };
+  for (const GuardCase& test : cases) {
+    SCOPED_TRACE(test.message);
+    const std::string input =
+        Concat({"reading1,reading2,reading3,note\n", test.reading, ",6,7,=HYPERLINK(\"x\")\n"});
+    const auto csv = RunCompanion({"--batch"}, input, '.');
+    const std::string written = FormulaGuarded(test.message);
+    EXPECT_EQ(written.starts_with("''"), test.message[1] != 'x');
+    EXPECT_EQ(FormulaUnguarded(written), test.message);
+    std::string line = Concat({test.reading, ",6,7,\"=HYPERLINK(\"\"x\"\")\",,,,"});
+    AppendCsvField(line, written, ',');
+    EXPECT_EQ(csv.out, Concat({"reading1,reading2,reading3,note,result1,result2,result3,error\n",
+                               line, "\n"}));
+    const auto json = RunCompanion({"--batch", "--json"}, input, '.');
+    std::string error;
+    AppendJsonString(error, test.message);
+    EXPECT_NE(json.out.find(Concat({"\"error\":", error, "}"})), std::string::npos) << json.out;
+  }
+  const auto negative = RunCompanion({"--batch"}, "reading1,reading2,reading3\n-5,-6,-7\n", '.');
+  EXPECT_EQ(
+      negative.out,
+      "reading1,reading2,reading3,result1,result2,result3,error\n-5,-6,-7,-5.3,-6.36,-7.42,\n");
+}
 
 // JSON holds UTF-8 alone: a cell or a column name that is not UTF-8 (a file saved in a legacy
 // character set) stops the batch, naming where it is, after the rows before it; nothing is
