@@ -94,6 +94,9 @@ int CalculateOnce(const Invocation& invocation, Console& console) {
       UserLimitsOf(LimitTextsFromOptions(invocation), request.pressureUnit, request.separator,
                    kLimitOptions, refused);
   if (!refused.empty()) throw UsageError(refused);
+  const core::JudgeOptions judgeOptions = JudgeOptionsOf(JudgeOptionTextsFromOptions(invocation),
+                                                         request.separator, kJudgeOptions, refused);
+  if (!refused.empty()) throw UsageError(refused);
   const core::CalculationOutcome calculation = core::Calculate(request);
   CalculationAnswer outcome;
   outcome.Take(calculation);
@@ -101,7 +104,7 @@ int CalculateOnce(const Invocation& invocation, Console& console) {
     console.err << outcome.error << '\n';
     return kExitCalculationFailed;
   }
-  if (invocation.verdict) outcome.Judge(request, calculation, userLimits);
+  if (invocation.verdict) outcome.Judge(request, calculation, userLimits, judgeOptions);
   std::vector<std::string> working;
   if (invocation.explain) working = core::WorkingLines(request, calculation);
   WriteOut(console, invocation.json ? JsonAnswer(outcome, working, invocation.explain)
@@ -119,6 +122,7 @@ BatchSummary RunBatchFrom(ByteSource& in, const Invocation& invocation, Console&
   settings.defaults = RequestFromOptions(invocation);
   settings.verdict = invocation.verdict;
   settings.limits = LimitTextsFromOptions(invocation);
+  settings.judgeOptions = JudgeOptionTextsFromOptions(invocation);
   if (console.systemStreams) {
     console.out.flush();
     return RunBatch(in, *StandardOutputSink(), settings);

@@ -73,8 +73,13 @@ NumberCells DecimalSeparatorOf(const BatchSettings& settings, const CsvReader& r
 class RowCalculator {
  public:
   RowCalculator(const BatchSettings& settings, const BatchColumns& columns,
-                const core::CalculationInputs& defaults, const NumberCells& numbers)
-      : settings_(settings), columns_(columns), defaults_(defaults), numbers_(numbers) {}
+                const core::CalculationInputs& defaults, const NumberCells& numbers,
+                const core::JudgeOptions& judgeOptions)
+      : settings_(settings),
+        columns_(columns),
+        defaults_(defaults),
+        numbers_(numbers),
+        judgeOptions_(judgeOptions) {}
 
   // The row's results (and verdict, when asked for) or its failure.
   const CalculationAnswer& Answer(const CsvRecord& row) {
@@ -86,7 +91,7 @@ class RowCalculator {
     if (outcome_.error.empty()) {
       core::Calculate(request_, calculation_);
       outcome_.Take(calculation_);
-      if (settings_.verdict) outcome_.Judge(request_, calculation_, userLimits_);
+      if (settings_.verdict) outcome_.Judge(request_, calculation_, userLimits_, judgeOptions_);
     } else {
       for (std::string& result : outcome_.results) result.clear();
       outcome_.verdict.reset();
@@ -102,6 +107,7 @@ class RowCalculator {
   core::CalculationInputs request_;
   core::CalculationOutcome calculation_;
   std::optional<core::Limits> userLimits_;
+  core::JudgeOptions judgeOptions_;
   CalculationAnswer outcome_;
 };
 
@@ -129,10 +135,13 @@ BatchSummary RunBatch(ByteSource& in, ByteSink& out, const BatchSettings& settin
   std::string refused;
   UserLimitsOf(settings.limits, defaults.pressureUnit, defaults.separator, kLimitOptions, refused);
   if (!refused.empty()) throw UsageError(refused);
+  const core::JudgeOptions judgeOptions =
+      JudgeOptionsOf(settings.judgeOptions, defaults.separator, kJudgeOptions, refused);
+  if (!refused.empty()) throw UsageError(refused);
   BatchOutput output(out, settings.format, columns, reader);
   output.Header(blankLinesBefore);
 
-  RowCalculator calculator(settings, columns, defaults, numbers);
+  RowCalculator calculator(settings, columns, defaults, numbers, judgeOptions);
   BatchSummary summary;
   while (reader.Next(record)) {
     if (record.Blank()) {

@@ -5,6 +5,7 @@
 
 #include "cli/batch/output.h"
 #include "cli/formats/byte_stream.h"
+#include "cli/inputs/judge_options.h"
 #include "cli/inputs/user_limits.h"
 #include "core/calculation/calculation.h"
 
@@ -18,6 +19,7 @@ struct BatchSettings {
   core::CalculationInputs defaults;  // for the columns a file lacks
   bool verdict = false;              // judge every row that gives results
   LimitTexts limits;                 // the options' limits, for blank min and max_spread cells
+  JudgeOptionTexts judgeOptions;     // the tester and tolerances, for every row
 };
 
 struct BatchSummary {

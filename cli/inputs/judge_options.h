@@ -25,10 +25,9 @@ inline constexpr JudgeOptionNames kJudgeOptions{"--tester", "--gauge-tolerance",
                                                 "--speed-tolerance"};
 inline constexpr JudgeOptionNames kJudgeColumns{"tester", "gauge_tolerance", "speed_tolerance"};
 
-// The options read with the calculation's separator: the maker's tester and no tolerances for
-// empty texts. For a text that cannot be used, the defaults and `failure` says which and why:
-// a tester that is no name nor a factor from 1 to 1,5, a tolerance below zero or above 30 PSI
-// (gauge) or 100 rpm (speed).
+// The options read by the core with the calculation's separator: the maker's tester and no
+// tolerances for empty texts. For a text the core refuses, the defaults and `failure` says
+// which, by its name, and why.
 core::JudgeOptions JudgeOptionsOf(const JudgeOptionTexts& texts, char separator,
                                   const JudgeOptionNames& names, std::string& failure);
 

@@ -57,8 +57,10 @@ Numbers are read and written with the decimal separator of your regional setting
       --tester=TESTER      the tester the readings were taken with: maker (its own, the
                              default), results (one like the results assume) or its
                              factor from 1 to 1.5; implies --verdict
-      --gauge-tolerance=PSI  the gauge's tolerance, 0 to 30 PSI; implies --verdict
-      --speed-tolerance=RPM  the cranking speed's tolerance, 0 to 100 rpm; implies --verdict
+      --gauge-tolerance=PSI
+                           the gauge's tolerance, 0 to 30 PSI; implies --verdict
+      --speed-tolerance=RPM
+                           the cranking speed's tolerance, 0 to 100 rpm; implies --verdict
       --fail-on-verdict    exit with status 3 unless every verdict is a pass; implies
                              --verdict
       --explain            show how the results were worked out, a line each, after them

@@ -22,7 +22,7 @@ std::string EnginePlainReport(const std::array<CalculationInputs, 2>& rotors,
 
 // What every verdict is and is not, said once under it.
 inline constexpr std::string_view kVerdictScope =
-    "The verdict compares the corrected readings with published figures (or your own "
-    "limits); it is not a diagnosis.";
+    "The verdict compares the readings, brought to 250 rpm at sea level for the tester named, "
+    "with published figures (or your own limits); it is not a diagnosis.";
 
 }  // namespace orbelin::core
