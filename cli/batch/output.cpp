@@ -38,14 +38,15 @@ std::string ShownText(std::string_view text, std::size_t fault) {
       ++at;
       continue;
     }
-    if (c >= 0x80) {
-      std::size_t length = 1;
-      while (at + length < end && length < 4 && Continuation(text[at + length])) ++length;
-      if (Utf8FaultAt(text.substr(at, length)) == std::string_view::npos) {
-        shown.append(text.substr(at, length));
-        at += length;
-        continue;
-      }
+    std::size_t length = 2;  // of the UTF-8 character starting here, if one does
+    while (c >= 0x80 && length <= 4 && at + length <= end &&
+           Utf8FaultAt(text.substr(at, length)) != std::string_view::npos) {
+      ++length;
+    }
+    if (c >= 0x80 && length <= 4 && at + length <= end) {
+      shown.append(text.substr(at, length));
+      at += length;
+      continue;
     }
     shown +=
         Concat({"\\x", std::string_view(&kHex[c >> 4], 1), std::string_view(&kHex[c & 15], 1)});
