@@ -49,7 +49,8 @@ RotorJudgement::RotorJudgement(const std::array<JudgedFace, 3>& faces, int chose
       withBands_(withBands) {}
 
 CheckOutcome RotorJudgement::JudgeFaces(const Limit& minimum, std::vector<std::string>& reasons,
-                                        std::vector<std::string>& named) const {
+                                        std::vector<std::string>& named,
+                                        std::array<CheckOutcome, 3>& outcomes) const {
   const std::array<FigureBand, 3> bands = Bands(minimum.unit);
   std::vector<std::string> failing;
   std::vector<std::string> close;
@@ -60,6 +61,7 @@ CheckOutcome RotorJudgement::JudgeFaces(const Limit& minimum, std::vector<std::s
                       Relation(band.figure, minimum.figure, separator_) + which +
                       FigureText(minimum.figure, minimum.unit) + BandText(band, minimum.unit));
     const CheckOutcome outcome = AgainstLeast(band, minimum.figure);
+    outcomes[face] = outcome;
     const std::string name = prefix_ + "face " + std::to_string(face + 1);
     if (outcome == CheckOutcome::Fail) failing.push_back(name);
     if (outcome == CheckOutcome::Retest) close.push_back(name);

@@ -38,7 +38,8 @@ class RotorJudgement {
   // Each face against the minimum; the faces that fail, or else those to test again, are named
   // in `named` ("face 2").
   CheckOutcome JudgeFaces(const Limit& minimum, std::vector<std::string>& reasons,
-                          std::vector<std::string>& named) const;
+                          std::vector<std::string>& named,
+                          std::array<CheckOutcome, 3>& outcomes) const;
   CheckOutcome JudgeSpread(const Limit& spread, std::vector<std::string>& reasons) const;
 
   // The faces' mean in a unit, each end rounded to hundredths as a shown figure is.

@@ -49,10 +49,19 @@ std::string ToleranceLine(const Tolerances& tolerances, char separator) {
   return line;
 }
 
+Standing StandingOf(CheckOutcome outcome) {
+  return outcome == CheckOutcome::Fail     ? Standing::Fail
+         : outcome == CheckOutcome::Retest ? Standing::Retest
+                                           : Standing::Pass;
+}
+
 void JudgeFacesOf(const RotorJudgement& rotor, const Limit& minimum, const Tolerances& tolerances,
-                  std::vector<std::string>& reasons, Finding& finding) {
+                  Verdict& verdict, Finding& finding) {
   std::vector<std::string> named;
-  const CheckOutcome outcome = rotor.JudgeFaces(minimum, reasons, named);
+  std::array<CheckOutcome, 3> outcomes{};
+  const CheckOutcome outcome = rotor.JudgeFaces(minimum, verdict.reasons, named, outcomes);
+  verdict.faces.push_back(
+      {StandingOf(outcomes[0]), StandingOf(outcomes[1]), StandingOf(outcomes[2])});
   if (outcome == CheckOutcome::Fail) {
     Note(finding, outcome,
          "fail: " + Joined(named) +
@@ -117,8 +126,8 @@ Verdict JudgeRotorsOf(std::span<const RotorToJudge> rotors, int engineRow, int c
                       const JudgeOptions& options) {
   const std::optional<Limits> limits = LimitsToJudgeBy(engineRow, userLimits);
   if (!limits)
-    return Verdict{Standing::NoPublishedLimit, std::string(kNoPublishedLimit), {}, "", ""};
-  Verdict verdict{Standing::NotJudged, "", {}, limits->source, ""};
+    return Verdict{Standing::NoPublishedLimit, std::string(kNoPublishedLimit), {}, "", "", {}};
+  Verdict verdict{Standing::NotJudged, "", {}, limits->source, "", {}};
   if (limits->minimum) {
     const std::optional<Hundredths> shown =
         FigureInUnit(limits->minimum->figure, limits->minimum->unit, chosenUnit);
@@ -145,8 +154,7 @@ Verdict JudgeRotorsOf(std::span<const RotorToJudge> rotors, int engineRow, int c
   }
   Finding finding;
   for (const RotorJudgement& rotor : judged) {
-    if (limits->minimum)
-      JudgeFacesOf(rotor, *limits->minimum, tolerances, verdict.reasons, finding);
+    if (limits->minimum) JudgeFacesOf(rotor, *limits->minimum, tolerances, verdict, finding);
   }
   for (const RotorJudgement& rotor : judged) {
     if (limits->chamberSpread) {
@@ -156,9 +164,7 @@ Verdict JudgeRotorsOf(std::span<const RotorToJudge> rotors, int engineRow, int c
   if (judged.size() == 2 && limits->rotorSpread) {
     JudgeRotors(judged[0], judged[1], *limits->rotorSpread, tolerances, verdict.reasons, finding);
   }
-  verdict.standing = finding.outcome == CheckOutcome::Fail     ? Standing::Fail
-                     : finding.outcome == CheckOutcome::Retest ? Standing::Retest
-                                                               : Standing::Pass;
+  verdict.standing = StandingOf(finding.outcome);
   verdict.headline = finding.outcome == CheckOutcome::Pass ? "pass" : finding.headline;
   return verdict;
 }

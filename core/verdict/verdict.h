@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ struct Verdict {
   std::vector<std::string> reasons;
   std::string source;        // where the limits come from
   std::string minimumShown;  // the minimum in the chosen unit as a result shows it
+  // Each judged rotor's faces against the minimum, front first: Pass, Fail or Retest; empty
+  // when no minimum was judged.
+  std::vector<std::array<Standing, 3>> faces;
 };
 
 // How the readings were taken: the tester and the tolerances the user allows.

@@ -905,5 +905,19 @@ TEST(LimitInUnit, ConvertsAsAResultIsShown) {
   }
 }
 
+// Each face's own standing against the minimum, for a front end to mark the face: 99 PSI is
+// within 2 PSI of 680 kPa, 90 PSI fails even at 92, 110 passes even at 108; with no minimum
+// judged (an engine that has only a spread), none.
+TEST(Verdict, GivesEachFacesStandingAgainstTheMinimum) {
+  const TCompensationState state = test::RotorState({"99", "90", "110"}, "250", "0", k13BRen, ',');
+  const Verdict verdict = Judge(state, k13BRen, kKpa, ',', std::nullopt, Gauge(2));
+  using Faces = std::vector<std::array<Standing, 3>>;
+  EXPECT_EQ(verdict.faces, (Faces{{Standing::Retest, Standing::Fail, Standing::Pass}}));
+  EXPECT_EQ(Judge(state, k13BNT8992, kKpa, ',').faces, Faces{});
+  const Verdict engine = JudgeEngine(state, state, k13BRen, kKpa, ',');
+  EXPECT_EQ(engine.faces, (Faces{{Standing::Pass, Standing::Fail, Standing::Pass},
+                                 {Standing::Pass, Standing::Fail, Standing::Pass}}));
+}
+
 }  // namespace
 }  // namespace orbelin::core
