@@ -82,7 +82,11 @@ bytes); a longer one, like a failed read or write, stops the batch with exit sta
 Every line keeps its place: a blank line comes back blank (JSON Lines leave it out), and
 rows are numbered by the line they start on, as a spreadsheet numbers them. Lines end as
 the file's first line does (LF, CRLF or CR). The file is UTF-8; a UTF-16 or UTF-32 file is
-refused with how to save it as UTF-8.
+refused with how to save it as UTF-8. A row with fewer cells than the header fails, unless
+the file's short rows are all short the same way (two at least, in its first 64 KiB): a sheet
+whose last columns are empty throughout. With --json, a cell that is not UTF-8 stops the
+batch with its row and column. In CSV, an error, verdict or reasons text that starts with
+'=', '+', '-', '@', tab or CR gets a leading "'", so that a spreadsheet never runs it.
 A batch's decimal separator is settled by the numbers in its reading, rpm, altitude, limit
 and result cells within its first 64 KiB: one with a fraction ("100,5", which a spreadsheet
 saves in quotes, or 0.250), or with thousands separators (12.345,5 or 1.250.000 settle the

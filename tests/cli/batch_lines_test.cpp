@@ -82,7 +82,7 @@ const NumberingCase kNumberingCases[] = {
      "orbelin-cli: 1 of 2 rows failed (the first is row 4); see the error column\n"},
     {"FailedVerdict",
      {"--batch", "--fail-on-verdict"},
-     "reading1,reading2,reading3,engine\n\n90,95,100,2\n\n80.23,84,86,2\n",
+     "reading1,reading2,reading3,engine\n\n100,100,100,10\n\n90,95,100,10\n",
      "orbelin-cli: 1 of 2 rows failed their verdict (the first is row 5); see the verdict "
      "column\n"},
     {"LongRow",

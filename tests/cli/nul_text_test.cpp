@@ -39,8 +39,8 @@ const NulCase kNulCases[] = {
      "",
      2,
      "",
-     "orbelin-cli: --min: '8\0x' is not a valid floating point value (a figure with at most two "
-     "decimals after ',')\n"s +
+     "orbelin-cli: --min: '8\0x' is not a valid floating point value (a figure above zero with "
+     "at most two decimals after ',')\n"s +
          test::kUsageHint},
     {"EngineOption",
      {"--engine=13\0B"s, "5", "6", "7"},
