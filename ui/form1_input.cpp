@@ -7,6 +7,7 @@
 
 #include "core/calculation/altitude_conversion.h"
 #include "core/form/field_names.h"
+#include "core/text/typing_rules.h"
 #include "ui/field_input_rules.h"
 #include "ui/form1.h"
 #include "ui/keyboard_focus_select_all.h"
@@ -21,9 +22,9 @@ const QColor kTypedIntoColour(255, 255, 0);  // yellow
 const QColor kLockedColour(192, 220, 192);   // money green
 
 // What an emptied field is refilled with.
-const std::string kEmptyMetersText = "50";
-const std::string kEmptyFeetText = "150";
-const std::string kEmptySpeedText = "250";
+const std::string kEmptyMetersText(core::typing::kRefillMeters);
+const std::string kEmptyFeetText(core::typing::kRefillFeet);
+const std::string kEmptySpeedText(core::typing::kRefillRpm);
 
 void SetBackground(QLineEdit& field, const QColor& colour) {
   QPalette palette = field.palette();

@@ -2,6 +2,7 @@
 // binding library: a request is one text of lines, and so is the answer. Each answer stays
 // valid until the next call.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <deque>
 #include <optional>
@@ -13,10 +14,10 @@
 #include "core/tables/engine_models.h"
 #include "core/tables/pressure_units.h"
 #include "core/text/hundredths.h"
+#include "core/text/typing_rules.h"
 #include "core/verdict/verdict.h"
 #include "web/page_altitude.h"
 #include "web/page_calculator.h"
-#include "web/page_typing.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ int Index(std::string_view text) {
 
 // separator, engine row, unit row, the altitude text, its unit ("meters" or "feet"; "meters from
 // feet" for the meters field showing the conversion of feet typed), the user's minimum and spread,
-// the number of rotors (1 or 2), then each rotor's three readings and cranking speed.
+// the number of rotors (1 or 2), then each rotor's three readings and cranking speed, then the
+// tester and the gauge's and cranking speed's tolerances (empty texts when the lines are missing).
 PageTest TestOf(const std::vector<std::string_view>& lines) {
   PageTest test;
   test.separator = lines.at(0) == "." ? '.' : ',';
@@ -70,6 +72,11 @@ PageTest TestOf(const std::vector<std::string_view>& lines) {
     const std::size_t at = 8 + 4 * rotor;
     test.rotors.push_back({{lines.at(at), lines.at(at + 1), lines.at(at + 2)}, lines.at(at + 3)});
   }
+  const std::size_t judging = 8 + 4 * test.rotors.size();
+  const auto line = [&lines](std::size_t at) {
+    return at < lines.size() ? lines[at] : std::string_view();
+  };
+  test.judging = {line(judging), line(judging + 1), line(judging + 2)};
   return test;
 }
 
@@ -89,9 +96,11 @@ void AppendList(std::vector<std::string_view>& lines, Counts& counts,
 // refused input ("reading1", "reading2", "reading3", "rpm", "altitude"; empty for an arithmetic
 // fault), the message, the number of working lines and the lines (none when it failed); the
 // messages for the user's minimum and spread (empty when the text can be read); the verdict's
-// standing ("pass", "fail", "not judged", "no published limit"; empty when a rotor is not
-// current: no verdict then), its headline, its source and its minimum as shown in the unit
-// (empty when there is none), the number of reasons and the reasons.
+// standing ("pass", "fail", "retest", "not judged", "no published limit"; empty when a rotor is
+// not current: no verdict then), its headline, its source and its minimum as shown in the unit
+// (empty when there is none), the number of reasons and the reasons; the messages for the tester
+// and the gauge's and speed's tolerances (empty when the core takes the text); the number of
+// rotors whose faces were judged against the minimum and each one's three faces' standings.
 const char* AnswerOf(const PageOutcome& outcome) {
   Counts counts;
   std::vector<std::string_view> shown{counts.Of(outcome.rotors.size())};
@@ -108,6 +117,14 @@ const char* AnswerOf(const PageOutcome& outcome) {
   shown.push_back(outcome.verdict ? orbelin::core::StandingName(verdict.standing) : "");
   shown.insert(shown.end(), {verdict.headline, verdict.source, verdict.minimumShown});
   AppendList(shown, counts, verdict.reasons);
+  shown.insert(shown.end(), {outcome.testerMessage, outcome.gaugeToleranceMessage,
+                             outcome.speedToleranceMessage});
+  shown.push_back(counts.Of(verdict.faces.size()));
+  for (const std::array<orbelin::core::Standing, 3>& faces : verdict.faces) {
+    for (const orbelin::core::Standing face : faces) {
+      shown.push_back(orbelin::core::StandingName(face));
+    }
+  }
   return Answer(shown);
 }
 
@@ -158,10 +175,10 @@ const char* orbelin_engines() {
 const char* orbelin_start_up() {
   namespace web = orbelin::web;
   return Answer({orbelin::core::kStartUpMeters, orbelin::core::kStartUpRpm,
-                 web::kStartUpReadingComma, web::kStartUpReadingPoint, web::kRefillMeters,
-                 web::kRefillFeet, web::kRefillRpm, web::kSpeedKeys.characters,
-                 web::kSpeedKeys.message, web::kAltitudeKeys.characters,
-                 web::kAltitudeKeys.message});
+                 core::typing::kStartUpReadingComma, core::typing::kStartUpReadingPoint,
+                 core::typing::kRefillMeters, core::typing::kRefillFeet, core::typing::kRefillRpm,
+                 core::typing::kSpeedKeys.characters, core::typing::kSpeedKeys.message,
+                 core::typing::kAltitudeKeys.characters, core::typing::kAltitudeKeys.message});
 }
 
 const char* orbelin_units() {
