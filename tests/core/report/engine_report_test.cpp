@@ -42,7 +42,15 @@ TEST(EnginePlainReport, GivesEachRotorAndTheEnginesVerdict) {
                          "Rear rotor readings (PSI): 99 / 100 / 101 at 200 rpm\n"
                          "Front rotor corrected (kPa): "))
       << report;
-  EXPECT_NE(report.find("\nVerdict: pass\n  front face 1: "), std::string::npos) << report;
+  EXPECT_NE(report.find("\nVerdict: pass\n  judged at 250 rpm, sea level, for the maker's own "
+                        "tester (factor 1)\n"),
+            std::string::npos)
+      << report;
+  // The rear rotor cranked at 200 rpm: 99 PSI is judged at 250 rpm as 112,20 PSI (law B:
+  // 8,481932 / 7,484182 = 1,133315), 773,59 kPa.
+  EXPECT_NE(report.find("\n  rear face 1: 773,59 kPa, 93,59 above the minimum 680,00 kPa\n"),
+            std::string::npos)
+      << report;
   EXPECT_NE(report.find("\n  rotors: front average "), std::string::npos) << report;
   EXPECT_TRUE(report.ends_with(std::string(kVerdictScope) + "\n")) << report;
 }
