@@ -1,5 +1,6 @@
 #include "core/report/working.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/calculation/checked_arithmetic.h"
@@ -26,7 +27,10 @@ std::string RatioLine(const CalculationInputs& inputs, const TCompensationState&
   const TEngineModel* engine = EngineOf(inputs.engine);
   const TEngineModel& shown = engine != nullptr ? *engine : EngineModels[0];
   std::string line = "compression ratio factor x" + FactorText(state.RatioFactor, inputs.separator);
-  line += " (" + std::string(shown.Label) + ", ratio " + std::string(shown.RatioText);
+  // The ratio field always shows the comma ("10,0"); the working writes the user's separator.
+  std::string ratio(shown.RatioText);
+  std::replace(ratio.begin(), ratio.end(), ',', inputs.separator);
+  line += " (" + std::string(shown.Label) + ", ratio " + ratio;
   line += engine != nullptr ? ")" : ", no engine picked)";
   return line;
 }

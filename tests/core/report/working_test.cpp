@@ -73,6 +73,18 @@ TEST(WorkingLines, NameTheFactorsTheirConditionsAndEachFace) {
       << lines[3];
 }
 
+// Every figure of the working, the ratio's too, in the separator the user reads numbers with,
+// though the window's ratio field always shows the comma.
+TEST(WorkingLines, WriteTheRatioWithTheUsersSeparator) {
+  CalculationInputs inputs;
+  inputs.readings = {"118", "121", "119"};
+  inputs.engine = 9;  // 13B Ren 04-on
+  inputs.separator = '.';
+  const std::vector<std::string> lines = WorkingLines(inputs, Calculate(inputs));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "compression ratio factor x1.039 (13B Ren 04-on, ratio 10.0)");
+}
+
 TEST(WorkingLines, ASiteAtSeaLevelIsAtZeroFeet) {
   CalculationInputs inputs;
   inputs.readings = {"100", "100", "100"};
