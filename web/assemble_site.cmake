@@ -15,7 +15,7 @@ file(COPY ${page_files} ${CORE_DIR}/orbelin.js ${CORE_DIR}/orbelin.wasm DESTINAT
 # its start, which every page test sees. preferences.js stays a file of its own as well, for the
 # modules loaded after the first result.
 set(first_result_modules screen.js chart.js results_view.js key_rules.js core_binding.js
-  altitude_pair.js preferences.js limits.js app.js)
+  altitude_pair.js preferences.js limits.js judging.js app.js)
 set(joined "")
 foreach(module IN LISTS first_result_modules)
   file(READ ${PAGE}/${module} text)

@@ -5,6 +5,7 @@
 #include "core/report/plain_report.h"
 #include "core/report/working.h"
 #include "core/text/failures.h"
+#include "core/verdict/judge_options.h"
 
 namespace orbelin::web {
 
@@ -34,6 +35,32 @@ std::optional<core::Limits> UserLimitsOf(const PageTest& test, PageOutcome& outc
   return core::UserLimits(texts.minimum, texts.chamberSpread, test.pressureUnit, test.separator);
 }
 
+// One text of how the readings were taken, read alone: empty when the core takes it, else why
+// not.
+std::string JudgeMessage(const JudgeTexts& alone, char separator) {
+  try {
+    core::JudgeOptionsOf(alone.tester, alone.gaugeTolerance, alone.speedTolerance, separator);
+    return "";
+  } catch (const core::RefusedJudgeOption& refused) {
+    return refused.what();
+  }
+}
+
+// The tester and tolerances the core takes; a refused text is judged as not given.
+core::JudgeOptions JudgeOptionsOf(const PageTest& test, PageOutcome& outcome) {
+  const JudgeTexts& texts = test.judging;
+  outcome.testerMessage = JudgeMessage({texts.tester, "", ""}, test.separator);
+  outcome.gaugeToleranceMessage = JudgeMessage({"", texts.gaugeTolerance, ""}, test.separator);
+  outcome.speedToleranceMessage = JudgeMessage({"", "", texts.speedTolerance}, test.separator);
+  const auto taken = [](std::string_view text, const std::string& message) {
+    return message.empty() ? text : std::string_view();
+  };
+  return core::JudgeOptionsOf(taken(texts.tester, outcome.testerMessage),
+                              taken(texts.gaugeTolerance, outcome.gaugeToleranceMessage),
+                              taken(texts.speedTolerance, outcome.speedToleranceMessage),
+                              test.separator);
+}
+
 core::CalculationInputs InputsOf(const PageTest& test, std::size_t rotor) {
   core::CalculationInputs inputs;
   inputs.separator = test.separator;
@@ -60,13 +87,14 @@ void NameAltitudeTyped(const PageTest& test, std::vector<std::string>& working) 
 
 // One rotor alone is judged as the window's results are; two as one engine.
 core::Verdict VerdictOf(const PageTest& test, const std::vector<RotorOutcome>& rotors,
-                        const std::optional<core::Limits>& userLimits) {
+                        const std::optional<core::Limits>& userLimits,
+                        const core::JudgeOptions& options) {
   if (rotors.size() == 1) {
     return core::Judge(rotors[0].calculated.state, test.engine, test.pressureUnit, test.separator,
-                       userLimits);
+                       userLimits, options);
   }
   return core::JudgeEngine(rotors[0].calculated.state, rotors[1].calculated.state, test.engine,
-                           test.pressureUnit, test.separator, userLimits);
+                           test.pressureUnit, test.separator, userLimits, options);
 }
 
 }  // namespace
@@ -99,13 +127,14 @@ RotorOutcome PageCalculator::CalculateRotor(const PageTest& test, std::size_t ro
 PageOutcome PageCalculator::Calculate(const PageTest& test) {
   PageOutcome outcome;
   const std::optional<core::Limits> userLimits = UserLimitsOf(test, outcome);
+  const core::JudgeOptions options = JudgeOptionsOf(test, outcome);
   bool current = true;
   for (std::size_t rotor = 0; rotor < test.rotors.size() && rotor < lastGood_.size(); ++rotor) {
     outcome.rotors.push_back(CalculateRotor(test, rotor));
     current = current && outcome.rotors.back().current;
   }
   if (current && !outcome.rotors.empty()) {
-    outcome.verdict = VerdictOf(test, outcome.rotors, userLimits);
+    outcome.verdict = VerdictOf(test, outcome.rotors, userLimits, options);
   }
   return outcome;
 }

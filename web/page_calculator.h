@@ -18,6 +18,14 @@ struct UserLimitTexts {
   std::string_view chamberSpread;
 };
 
+// How the readings were taken, as typed: the tester ("maker", "results" or a factor) and the
+// gauge's and cranking speed's tolerances; an empty text is not given.
+struct JudgeTexts {
+  std::string_view tester;
+  std::string_view gaugeTolerance;
+  std::string_view speedTolerance;
+};
+
 // One rotor's texts as typed: its three readings and its cranking speed.
 struct RotorTexts {
   std::array<std::string_view, 3> readings;
@@ -37,6 +45,7 @@ struct PageTest {
   // The altitude text is the one typed, not the meters field's conversion of feet typed.
   bool altitudeTyped = true;
   UserLimitTexts limits;
+  JudgeTexts judging;
   std::vector<RotorTexts> rotors;
 };
 
@@ -58,6 +67,11 @@ struct PageOutcome {
   // Why a limit of the form cannot be read, under the field it came from; empty when it can.
   std::string minimumMessage;
   std::string chamberSpreadMessage;
+  // Why the core refuses the tester's or a tolerance's text, under its field; empty when it
+  // takes it.
+  std::string testerMessage;
+  std::string gaugeToleranceMessage;
+  std::string speedToleranceMessage;
   // The verdict on the rotors, once every rotor is current; none otherwise.
   std::optional<core::Verdict> verdict;
 };
@@ -67,7 +81,9 @@ struct PageOutcome {
 class PageCalculator {
  public:
   // The user's limits take the place of the published ones once both texts can be read; a
-  // text that cannot is explained under its field and the verdict is the one without them.
+  // text that cannot is explained under its field and the verdict is the one without them. So
+  // with the tester and the tolerances: a text refused is explained under its field and judged
+  // as not given.
   PageOutcome Calculate(const PageTest& test);
 
  private:

@@ -173,12 +173,12 @@ const char* orbelin_engines() {
 // emptied meters, feet and speed field is refilled with, then the characters the speed fields
 // take and the message for another, and the same for the altitude fields.
 const char* orbelin_start_up() {
-  namespace web = orbelin::web;
+  namespace typing = orbelin::core::typing;
   return Answer({orbelin::core::kStartUpMeters, orbelin::core::kStartUpRpm,
-                 core::typing::kStartUpReadingComma, core::typing::kStartUpReadingPoint,
-                 core::typing::kRefillMeters, core::typing::kRefillFeet, core::typing::kRefillRpm,
-                 core::typing::kSpeedKeys.characters, core::typing::kSpeedKeys.message,
-                 core::typing::kAltitudeKeys.characters, core::typing::kAltitudeKeys.message});
+                 typing::kStartUpReadingComma, typing::kStartUpReadingPoint, typing::kRefillMeters,
+                 typing::kRefillFeet, typing::kRefillRpm, typing::kSpeedKeys.characters,
+                 typing::kSpeedKeys.message, typing::kAltitudeKeys.characters,
+                 typing::kAltitudeKeys.message});
 }
 
 const char* orbelin_units() {

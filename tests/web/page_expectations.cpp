@@ -6,8 +6,9 @@
 // A case: separator, engine row, unit row, altitude mode (meters or feet), the three readings,
 // the altitude typed into the editable altitude field, the cranking speed, the user's minimum
 // and spread, the number of rotors (1 or 2), the rear rotor's three readings and its cranking
-// speed, tab-separated. Readings and limits are typed key by key, so the other decimal key
-// gives the page's separator.
+// speed, the tester ("maker", "results" or a factor), the gauge's and the cranking speed's
+// tolerances, tab-separated. Readings, limits, the factor and the tolerances are typed key by
+// key, so the other decimal key gives the page's separator.
 // The answer: the ratio shown, the meters and feet fields, the three results ("-" each when
 // they are not current), "stale" or "current", then the message next to each of the three
 // readings, the cranking speed, meters and feet, and the message of an arithmetic fault; the
@@ -15,7 +16,10 @@
 // results of a rotor are not current, and every verdict text empty then), headline, reasons and
 // source, and the front working lines, each list joined with " | "; then for two rotors the
 // rear rotor's results, state, the messages next to its readings and cranking speed, its fault
-// and its working lines (nine empty texts for one rotor).
+// and its working lines (nine empty texts for one rotor); then the messages next to the tester
+// and the two tolerances, and each face's standing against the minimum as its result box shows
+// it ("pass", "fail", "retest"; empty with no verdict or no minimum judged), front then rear (six
+// texts).
 //
 // Usage: page_expectations < cases > expected
 
@@ -32,6 +36,7 @@
 #include "core/report/working.h"
 #include "core/tables/engine_models.h"
 #include "core/text/failures.h"
+#include "core/verdict/judge_options.h"
 #include "core/verdict/verdict.h"
 
 namespace {
@@ -49,6 +54,9 @@ struct Case {
   int rotors = 1;
   std::array<std::string, 3> rearFaces;
   std::string rearRpm;
+  std::string tester;
+  std::string gaugeTolerance;
+  std::string speedTolerance;
 };
 
 // The other decimal key typed into a reading or a limit gives the page's separator.
@@ -84,6 +92,9 @@ Case CaseOf(const std::string& line) {
   c.rotors = std::stoi(parts.at(11));
   c.rearFaces = {parts.at(12), parts.at(13), parts.at(14)};
   c.rearRpm = parts.at(15);
+  c.tester = Typed(parts.at(16), c.separator);
+  c.gaugeTolerance = Typed(parts.at(17), c.separator);
+  c.speedTolerance = Typed(parts.at(18), c.separator);
   for (std::string& face : c.faces) face = Typed(face, c.separator);
   for (std::string& face : c.rearFaces) face = Typed(face, c.separator);
   return c;
@@ -146,6 +157,9 @@ struct Calculation {
   std::vector<Rotor> rotors;
   std::string minimumMessage;
   std::string spreadMessage;
+  std::string testerMessage;
+  std::string gaugeMessage;
+  std::string speedMessage;
   std::optional<orbelin::core::Verdict> verdict;
 };
 
@@ -169,6 +183,28 @@ std::optional<orbelin::core::Limits> UserLimits(const Case& c, Calculation& outc
     return std::nullopt;
   }
   return orbelin::core::UserLimits(c.minimum, c.spread, c.unit, c.separator);
+}
+
+// Each text of how the readings were taken read alone, so that its message goes under its own
+// field; a text refused is judged as not given.
+std::string JudgeMessage(const std::string& tester, const std::string& gauge,
+                         const std::string& speed, const Case& c) {
+  try {
+    orbelin::core::JudgeOptionsOf(tester, gauge, speed, c.separator);
+  } catch (const orbelin::core::RefusedJudgeOption& refused) {
+    return refused.what();
+  }
+  return "";
+}
+
+orbelin::core::JudgeOptions Options(const Case& c, Calculation& outcome) {
+  outcome.testerMessage = JudgeMessage(c.tester, "", "", c);
+  outcome.gaugeMessage = JudgeMessage("", c.gaugeTolerance, "", c);
+  outcome.speedMessage = JudgeMessage("", "", c.speedTolerance, c);
+  return orbelin::core::JudgeOptionsOf(outcome.testerMessage.empty() ? c.tester : "",
+                                       outcome.gaugeMessage.empty() ? c.gaugeTolerance : "",
+                                       outcome.speedMessage.empty() ? c.speedTolerance : "",
+                                       c.separator);
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -225,6 +261,7 @@ Rotor CalculateRotor(const Case& c, const std::array<std::string, 3>& faces, con
 Calculation Calculate(const Case& c, const std::string& meters) {
   Calculation calculation;
   const std::optional<orbelin::core::Limits> limits = UserLimits(c, calculation);
+  const orbelin::core::JudgeOptions options = Options(c, calculation);
   calculation.rotors.push_back(CalculateRotor(c, c.faces, c.rpm, meters, ""));
   if (c.rotors == 2) {
     calculation.rotors.push_back(CalculateRotor(c, c.rearFaces, c.rearRpm, meters, "rear-"));
@@ -235,8 +272,8 @@ Calculation Calculate(const Case& c, const std::string& meters) {
   const auto& front = calculation.rotors.front().outcome.state;
   calculation.verdict =
       c.rotors == 2 ? orbelin::core::JudgeEngine(front, calculation.rotors.back().outcome.state,
-                                                 c.engine, c.unit, c.separator, limits)
-                    : orbelin::core::Judge(front, c.engine, c.unit, c.separator, limits);
+                                                 c.engine, c.unit, c.separator, limits, options)
+                    : orbelin::core::Judge(front, c.engine, c.unit, c.separator, limits, options);
   return calculation;
 }
 
@@ -280,6 +317,20 @@ void AppendVerdict(std::vector<std::string>& shown, const Calculation& calculati
                              Joined(calculation.rotors.front().working)});
 }
 
+// Each face's standing as its result box shows it, front then rear; none on results that are not
+// current.
+void AppendFaces(std::vector<std::string>& shown, const Calculation& calculation, bool anyStale) {
+  for (std::size_t rotor = 0; rotor < 2; ++rotor) {
+    for (std::size_t face = 0; face < 3; ++face) {
+      const bool judged =
+          !anyStale && calculation.verdict && rotor < calculation.verdict->faces.size();
+      shown.push_back(
+          judged ? std::string(orbelin::core::StandingName(calculation.verdict->faces[rotor][face]))
+                 : "");
+    }
+  }
+}
+
 }  // namespace
 
 int main() {
@@ -310,6 +361,9 @@ int main() {
     } else {
       shown.insert(shown.end(), 9, "");
     }
+    shown.insert(shown.end(),
+                 {calculation.testerMessage, calculation.gaugeMessage, calculation.speedMessage});
+    AppendFaces(shown, calculation, frontStale || rearStale);
     for (std::size_t i = 0; i < shown.size(); ++i) std::cout << (i ? "\t" : "") << shown[i];
     std::cout << '\n';
   }

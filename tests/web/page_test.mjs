@@ -1,5 +1,6 @@
 // The page in a real browser: a table of cases and a few hundred random ones typed like a user
-// (key by key, both separators, every engine and unit, meters and feet, the user's limits) must
+// (key by key, both separators, every engine and unit, meters and feet, the user's limits, the
+// tester and the tolerances) must
 // show exactly what the native core gives (page_expectations), the verdict and its working
 // included; the key rules and refills of the window; the verdict's sign, colour and disclosure;
 // a reload without network; a core that cannot be fetched; no accessibility violations in light
@@ -68,9 +69,20 @@ function randomLimit(random, separator, whole) {
   return random.pick(["abc", `1${separator}234`, `5${separator === "," ? "." : ","}5`, "1e2", separator]);
 }
 
-// The limits and the rear rotor come from generators of their own, so that the rest of each
-// case stays as it was.
-function randomCase(random, limitsRandom, rearRandom, sessionSeparator) {
+// Mostly the maker's tester and no tolerance; else the other tester, factors and tolerances in
+// range and beyond, and texts the core refuses.
+function randomJudging(random, separator) {
+  if (random.next() >= 0.3) return { tester: "", gauge: "", speed: "" };
+  return {
+    tester: random.pick(["", "maker", "results", `1${separator}${random.below(6)}`, `1${separator}6`, "0", "x"]),
+    gauge: random.pick(["", String(random.below(8)), `2${separator}5`, "31", "-1", "abc"]),
+    speed: random.pick(["", String(random.below(30)), "100", "101", `1${separator}${separator}`]),
+  };
+}
+
+// The limits, the rear rotor and the tester and tolerances come from generators of their own,
+// so that the rest of each case stays as it was.
+function randomCase(random, limitsRandom, rearRandom, judgingRandom, sessionSeparator) {
   const separator = random.next() < 0.85 ? sessionSeparator : (sessionSeparator === "," ? "." : ",");
   const feetMode = random.next() < 0.4;
   const limited = limitsRandom.next() < 0.25;
@@ -82,6 +94,7 @@ function randomCase(random, limitsRandom, rearRandom, sessionSeparator) {
     minimum: limited ? randomLimit(limitsRandom, separator, 300) : "",
     spread: limited ? randomLimit(limitsRandom, separator, 60) : "",
     ...randomRear(rearRandom, separator),
+    ...randomJudging(judgingRandom, separator),
   };
 }
 
@@ -94,12 +107,14 @@ function randomRear(random, separator) {
 
 // Cases worked out by hand in the window: the start, every engine law, every unit, feet, and
 // texts the window refuses or cannot calculate; then verdicts on the published limits in kPa
-// (row 9, 13B Ren 04-on) and in PSI (row 1, 12A 83-85), and on the user's limits.
+// (row 9, 13B Ren 04-on) and in PSI (row 1, 12A 83-85), and on the user's limits; then the
+// tester and the tolerances: a face near the minimum within the gauge's or the speed's band
+// (retest) and beyond it, each rotor's faces marked, texts the core refuses.
 function tableCases(separator) {
   const five = `5${separator}0`;
   const other = separator === "," ? "." : ",";
   const base = { separator, engine: 0, unit: 0, feetMode: false, faces: [five, five, five], altitude: "300", rpm: "250",
-    minimum: "", spread: "", rotors: 1, rearFaces: ["", "", ""], rearRpm: "" };
+    minimum: "", spread: "", rotors: 1, rearFaces: ["", "", ""], rearRpm: "", tester: "", gauge: "", speed: "" };
   const ren = { ...base, engine: 9, altitude: "0" };
   const early = { ...base, engine: 1, altitude: "0" };
   return [
@@ -149,12 +164,22 @@ function tableCases(separator) {
     { ...ren, faces: ["110", "112", "115"], unit: 1, rotors: 2, rearFaces: ["110", "112", "111"], rearRpm: "0" },
     { ...ren, faces: [`110${other}5`, "112", "115"], unit: 2, rotors: 2, rearFaces: [`108${other}25`, "110", "111"], rearRpm: "300" },
     { ...base, faces: ["90", "95", "100"], unit: 1, minimum: "600", rotors: 2, rearFaces: ["80", "95", "100"], rearRpm: "250" },
+    { ...ren, faces: ["99", "112", "115"], unit: 1, gauge: "3" },
+    { ...ren, faces: ["99", "112", "115"], unit: 1, gauge: "3", tester: "results" },
+    { ...ren, faces: ["99", "90", "115"], gauge: `2${separator}5`, speed: "10" },
+    { ...ren, faces: ["99", "112", "115"], rpm: "240", speed: "15" },
+    { ...ren, faces: ["90", "95", "100"], unit: 1, tester: `1${other}2` },
+    { ...ren, faces: ["90", "95", "100"], unit: 1, tester: `1${separator}6`, gauge: "abc", speed: "101" },
+    { ...ren, faces: ["99", "112", "115"], unit: 1, tester: "results", gauge: "-2", speed: "" },
+    { ...ren, faces: ["110", "112", "115"], unit: 1, rotors: 2, rearFaces: ["99", "90", "111"], rearRpm: "250", gauge: "2" },
+    { ...base, faces: ["90", "95", "100"], tester: "results", gauge: "5" },
+    { ...base, faces: ["90", "95", "100"], tester: "results", gauge: "5", minimum: "95", spread: "" },
   ];
 }
 
 function caseLine(c) {
   return [c.separator, c.engine, c.unit, c.feetMode ? "feet" : "meters", ...c.faces, c.altitude, c.rpm, c.minimum,
-    c.spread, c.rotors, ...c.rearFaces, c.rearRpm].join("\t");
+    c.spread, c.rotors, ...c.rearFaces, c.rearRpm, c.tester, c.gauge, c.speed].join("\t");
 }
 
 function expectedLines(cases) {
@@ -178,6 +203,13 @@ async function enterCase(page, c) {
     for (const [face, text] of c.rearFaces.entries()) await typeInto(page, `rear-face${face + 1}`, text);
   }
   for (const [id, text] of [["limit-minimum", c.minimum], ["limit-spread", c.spread]]) {
+    if (await page.inputValue(`#${id}`) !== text) await typeInto(page, id, text);
+  }
+  const tester = ["", "maker", "results"].includes(c.tester) ? c.tester || "maker" : "factor";
+  if (await page.inputValue("#tester") !== tester) await page.selectOption("#tester", tester);
+  const typed = [["gauge-tolerance", c.gauge], ["speed-tolerance", c.speed]];
+  if (tester === "factor") typed.unshift(["tester-factor", c.tester]);
+  for (const [id, text] of typed) {
     if (await page.inputValue(`#${id}`) !== text) await typeInto(page, id, text);
   }
 }
@@ -205,7 +237,10 @@ function shownLine(page) {
     return [$("ratio").value, $("meters").value, $("feet").value, ...results, stale ? "stale" : "current",
       ...messages, $("fault-message").textContent, $("limit-minimum-message").textContent,
       $("limit-spread-message").textContent, ...verdict,
-      ...($("rotors-two").checked ? rear() : Array(9).fill(""))].join("\t");
+      ...($("rotors-two").checked ? rear() : Array(9).fill("")),
+      ...["tester", "gauge-tolerance", "speed-tolerance"].map((name) => $(`${name}-message`).textContent),
+      ...["result1", "result2", "result3", "rear-result1", "rear-result2", "rear-result3"]
+        .map((id) => $(id).parentElement.dataset.standing ?? "")].join("\t");
   });
 }
 
@@ -217,8 +252,9 @@ async function compareSession(browser, url, locale, separator, seed) {
   const random = randomNumbers(seed);
   const limitsRandom = randomNumbers(seed + 1000);
   const rearRandom = randomNumbers(seed + 2000);
+  const judgingRandom = randomNumbers(seed + 3000);
   const cases = [...tableCases(separator)];
-  for (let i = 0; i < RANDOM_CASES_PER_SESSION; ++i) cases.push(randomCase(random, limitsRandom, rearRandom, separator));
+  for (let i = 0; i < RANDOM_CASES_PER_SESSION; ++i) cases.push(randomCase(random, limitsRandom, rearRandom, judgingRandom, separator));
   const expected = expectedLines(cases);
   for (const [i, c] of cases.entries()) {
     await enterCase(page, c);
@@ -523,6 +559,90 @@ async function checkVerdictShown(browser, url) {
   await context.close();
 }
 
+// The tester and the tolerances: the maker's tester by default, a factor of the user's own asked
+// for only when picked; "retest" with its own sign and colour; each face that fails or asks for
+// a retest marked in its box by a sign and words, on screen and on paper; a refused text said
+// under its field, judged as not given; a field typed in stays under the finger.
+async function checkJudging(browser, url) {
+  const { context, page } = await openOneRotor(browser, url, { locale: "it-IT" });
+  check(await page.inputValue("#tester") === "maker" && await page.isHidden("#tester-factor")
+    && (await page.textContent("#tester option")).startsWith("Maker's own"), "the maker's tester is picked at start");
+  await page.selectOption("#tester", "factor");
+  check(await page.isVisible("#tester-factor") && (await page.textContent("label[for=tester-factor]")).includes("1 to 1,5"),
+    "a factor of the user's own is asked for when picked, with the page's separator");
+  await page.selectOption("#tester", "maker");
+  const look = () => page.evaluate(() => {
+    const $ = (id) => document.getElementById(id);
+    return { standing: $("verdict").dataset.standing, sign: $("verdict-icon").textContent,
+      headline: $("verdict-headline").textContent, colour: getComputedStyle($("verdict-headline")).color,
+      marks: [1, 2, 3].map((face) => $(`result${face}-mark`).textContent),
+      markColours: [1, 2, 3].map((face) => getComputedStyle($(`result${face}-mark`)).color) };
+  });
+  await page.selectOption("#engine", { index: 9 });
+  await page.selectOption("#unit", { index: 1 });
+  await typeInto(page, "meters", "0");
+  for (const [face, text] of ["106", "105", "106"].entries()) await typeInto(page, `face${face + 1}`, text);
+  const pass = await look();
+  check(pass.standing === "pass" && json(pass.marks) === '["","",""]', `a pass marks no face: ${json(pass)}`);
+  await typeInto(page, "face1", "99");
+  const close = await look();
+  check(close.standing === "pass" && json(close.marks) === '["","",""]', `near the minimum, no tolerance: a pass: ${json(close)}`);
+  await typeInto(page, "gauge-tolerance", "3");
+  const retest = await look();
+  check(retest.standing === "retest" && retest.sign === "↻" && retest.headline.startsWith("retest")
+    && retest.colour !== pass.colour, `a retest has its sign and colour: ${json(retest)}`);
+  check(json(retest.marks) === json(["↻ retest: near the minimum", "", ""]), `the face to test again is marked: ${json(retest.marks)}`);
+  await typeInto(page, "face2", "90");
+  const fail = await look();
+  check(fail.standing === "fail" && json(fail.marks) === json(["↻ retest: near the minimum", "✗ at or below the minimum", ""])
+    && ![retest.colour, pass.colour].includes(fail.colour) && fail.markColours[0] !== fail.markColours[1],
+  `each face is marked with its own sign, words and colour: ${json(fail)}`);
+  check(await page.evaluate(() => getComputedStyle(document.getElementById("result2").parentElement.querySelector(".result")).outlineStyle) === "solid",
+    "the failing face's box is framed");
+  // The other tester judges the same readings higher.
+  await page.selectOption("#tester", "results");
+  check((await page.textContent("#verdict-reasons")).length > 0 && (await look()).headline !== "", "the tester like the results' is judged");
+  // A refused text: the core's words under its field; the verdict as without it.
+  await page.selectOption("#tester", "maker");
+  const withoutSpeed = await look();
+  await typeInto(page, "speed-tolerance", "101");
+  const speedMessage = await page.textContent("#speed-tolerance-message");
+  check(speedMessage !== "" && await page.getAttribute("#speed-tolerance", "aria-invalid") === "true"
+    && json(await look()) === json(withoutSpeed), `a refused speed tolerance is said and judged as not given: ${speedMessage}`);
+  await page.selectOption("#tester", "factor");
+  await typeInto(page, "tester-factor", "1,6");
+  check((await page.textContent("#tester-message")).includes("1,6") && await page.getAttribute("#tester-factor", "aria-invalid") === "true"
+    && (await look()).headline === withoutSpeed.headline, `a refused factor is said under it: ${await page.textContent("#tester-message")}`);
+  await typeInto(page, "tester-factor", "1.2");
+  check(await page.inputValue("#tester-factor") === "1,2" && await page.textContent("#tester-message") === "",
+    "the factor takes either decimal key");
+  // Typed key by key, a tolerance stays under the finger while the marks above it change.
+  await typeInto(page, "tester-factor", "");
+  await page.selectOption("#tester", "maker");
+  await typeInto(page, "speed-tolerance", "");
+  await typeInto(page, "face2", "105");
+  await page.evaluate(() => document.getElementById("gauge-tolerance").scrollIntoView({ block: "center" }));
+  const top = () => page.evaluate(() => Math.round(document.getElementById("gauge-tolerance").getBoundingClientRect().top));
+  const tops = [await top()];
+  const standings = new Set();
+  await page.focus("#gauge-tolerance");
+  for (const key of ["Backspace", "1", "Backspace", "5", "Backspace"]) {
+    await page.keyboard.press(key);
+    tops.push(await top());
+    standings.add((await look()).standing);
+  }
+  check(standings.size > 1 && Math.max(...tops) - Math.min(...tops) <= 3, `the tolerance typed in stays where it is: ${tops} (${[...standings]})`);
+  // On paper: the marks, in words.
+  await typeInto(page, "gauge-tolerance", "3");
+  await typeInto(page, "face2", "90");
+  const file = path.join(output, "printed-marked.pdf");
+  await page.pdf({ path: file, format: "A4" });
+  const text = execFileSync("pdftotext", ["-layout", file, "-"]).toString();
+  check(text.includes("at or below the minimum") && text.includes("retest: near the minimum"),
+    `the printed page marks the faces in words: ${text.slice(0, 600)}`);
+  await context.close();
+}
+
 // The unit shown is named by the title and by each rotor's results, on screen and on paper.
 async function checkUnitNamed(browser, url) {
   const { context, page } = await openPage(browser, url, { locale: "it-IT", viewport: { width: 1280, height: 800 } });
@@ -588,10 +708,18 @@ async function checkAccessibility(browser, url) {
     for (const viewport of [{ width: 360, height: 740 }, { width: 1280, height: 800 }]) {
       const { context, page } = await openPage(browser, url, { locale: "en-US", colorScheme, viewport });
       await addAxe(page);
-      for (const state of ["start", "refused", "failed", "passed"]) {
+      for (const state of ["start", "refused", "failed", "passed", "retest", "marked"]) {
         if (state === "refused") await typeInto(page, "face2", "5,0x");
         if (state === "failed") await showVerdict(page, ["130", "90", "131"], "9x");
         if (state === "passed") await showVerdict(page, ["130", "131", "132"], "");
+        if (state === "retest") {
+          await showVerdict(page, ["95", "105", "106"], "", ["104", "105", "106"], "4");
+          check(await page.getAttribute("#verdict", "data-standing") === "retest", `axe, ${colorScheme}: a retest is on screen`);
+        }
+        if (state === "marked") {
+          await showVerdict(page, ["95", "105", "106"], "", ["104", "90", "106"], "4");
+          await typeInto(page, "speed-tolerance", "abc");
+        }
         const violations = await page.evaluate(async () => (await window.axe.run()).violations
           .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
         check(violations.length === 0, `axe, ${colorScheme} ${viewport.width} px, ${state}: ${violations.join("; ")}`);
@@ -603,8 +731,9 @@ async function checkAccessibility(browser, url) {
 
 // Row 9's verdict on the readings (the rear rotor's too, when shown), with a minimum of the
 // user's and the working open.
-async function showVerdict(page, faces, minimum, rearFaces = ["128", "129", "127"]) {
+async function showVerdict(page, faces, minimum, rearFaces = ["128", "129", "127"], gaugeTolerance = "") {
   await page.selectOption("#engine", { index: 9 });
+  await typeInto(page, "gauge-tolerance", gaugeTolerance);
   for (const [face, text] of faces.entries()) await typeInto(page, `face${face + 1}`, text);
   if (await page.isChecked("#rotors-two")) {
     for (const [face, text] of rearFaces.entries()) await typeInto(page, `rear-face${face + 1}`, text);
@@ -622,6 +751,8 @@ async function saveScreenshots(browser, url) {
       await page.screenshot({ path: path.join(output, `web-${name}-${colorScheme}-refused.png`) });
       await showVerdict(page, ["130", "90", "131"], "");
       await page.screenshot({ path: path.join(output, `web-${name}-${colorScheme}-verdict.png`), fullPage: true });
+      await showVerdict(page, ["95", "105", "106"], "", ["104", "90", "106"], "4");
+      await page.screenshot({ path: path.join(output, `web-${name}-${colorScheme}-retest.png`), fullPage: true });
       await context.close();
     }
   }
@@ -782,6 +913,7 @@ try {
   await timed("stale results", () => checkStaleResults(browser, server.url));
   await timed("long paste", () => checkLongPaste(browser, server.url));
   await timed("verdict shown", () => checkVerdictShown(browser, server.url));
+  await timed("tester and tolerances", () => checkJudging(browser, server.url));
   await timed("unit named", () => checkUnitNamed(browser, server.url));
   await timed("two rotors", () => checkTwoRotors(browser, server.url));
   await timed("phone layout", () => checkPhoneLayout(browser, server.url));

@@ -34,6 +34,8 @@ const screen = {
         rotors: rotors.map(({ prefix }) => ({ readings: [1, 2, 3].map((face) => $(`${prefix}face${face}`).value),
           rpm: $(`${prefix}rpm`).value })),
         limits: { minimum: $("limit-minimum").value, spread: $("limit-spread").value },
+        judging: { tester: $("tester").value === "factor" ? $("tester-factor").value : $("tester").value,
+          gauge: $("gauge-tolerance").value, speed: $("speed-tolerance").value },
       },
       rotors: rotors.map(({ prefix, box }) => ({ current: !$(box).classList.contains("stale"),
         results: [1, 2, 3].map((face) => $(`${prefix}result${face}`).textContent) })),
@@ -57,20 +59,23 @@ function siteCopy() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Tests to put on screen, as links.
+// Tests to put on screen, as links: with the tester and tolerances of the user's own, kept as
+// the limits are; a test without them opens with the maker's tester and no tolerance.
+const DEFAULT_JUDGING = { tester: "maker", gauge: "", speed: "" };
 const FRONT_REAR = {
   separator: ",", engine: "13B Ren 04-on", unit: "kPa", altitudeUnit: "meters", altitude: "300",
   rotors: [{ readings: ["118", "120,5", "119"], rpm: "250" }, { readings: ["121,25", "117", "119,5"], rpm: "260" }],
-  limits: { minimum: "", spread: "" },
+  limits: { minimum: "", spread: "" }, judging: { tester: "results", gauge: "2,5", speed: "" },
 };
 const POINT_FEET = {
   separator: ".", engine: "12A 83-85", unit: "PSI", altitudeUnit: "feet", altitude: "1500",
   rotors: [{ readings: ["88.25", "84", "86.5"], rpm: "240" }], limits: { minimum: "85.5", spread: "10" },
+  judging: { tester: "1.15", gauge: "3", speed: "10" },
 };
 const NO_ENGINE = {
   separator: ",", engine: "13B 74-78", unit: "Bar", altitudeUnit: "meters", altitude: "1200,5",
   rotors: [{ readings: ["95", "97,75", "96"], rpm: "300" }, { readings: ["94", "96", "98"], rpm: "300" }],
-  limits: { minimum: "", spread: "" },
+  limits: { minimum: "", spread: "" }, judging: DEFAULT_JUDGING,
 };
 const LATER = { ...FRONT_REAR, rotors: [{ readings: ["128", "120,5", "109"], rpm: "250" }, FRONT_REAR.rotors[1]] };
 
@@ -466,9 +471,11 @@ const digits = (text) => text.replace(",", ".");
 async function checkExportImport(browser, url) {
   const context = await browser.newContext({ locale: "it-IT" });
   const page = await openPage(context, url);
+  // The file keeps no tester nor tolerances: the tests exported have the maker's and none.
+  const plain = (inputs) => ({ ...inputs, judging: DEFAULT_JUDGING });
   const tests = [
-    { inputs: FRONT_REAR, notes: { vehicle: "RX-8", odometer: "98 000", temperature: "warm" } },
-    { inputs: POINT_FEET, notes: { vehicle: "FB, \"Savanna\"", temperature: "cold", notes: "line one\nline two, with a comma" } },
+    { inputs: plain(FRONT_REAR), notes: { vehicle: "RX-8", odometer: "98 000", temperature: "warm" } },
+    { inputs: plain(POINT_FEET), notes: { vehicle: "FB, \"Savanna\"", temperature: "cold", notes: "line one\nline two, with a comma" } },
     { inputs: NO_ENGINE, notes: { notes: "=SUM(A1)" } },
   ];
   for (const test of tests) {
@@ -536,7 +543,8 @@ async function checkOtherFiles(browser, url, companionAnswer, list) {
     .getByRole("button", { name: /^Open/ }).click();
   const { inputs } = await screen.shown(page);
   check(json(inputs) === json({ separator: ",", engine: "12A 83-85", unit: "PSI", altitudeUnit: "meters", altitude: "300",
-    rotors: [{ readings: ["88,25", "84", "1,250"], rpm: "250" }], limits: { minimum: "", spread: "" } }),
+    rotors: [{ readings: ["88,25", "84", "1,250"], rpm: "250" }], limits: { minimum: "", spread: "" },
+    judging: DEFAULT_JUDGING }),
   `a typed file's test: ${json(inputs)}`);
 
   // Blank speed and altitude cells are the window's start-up ones, as the companion reads them.
@@ -693,7 +701,15 @@ async function checkShareLinks(browser, url) {
     check((await screen.shown(opened)).rotors.length > 0 && await opened.locator("#records h2").isVisible(),
       `${fragment}: the page works`);
   }
-  // A link followed in the page already open changes only the fragment.
+  // A link made before the tester and tolerances were kept opens with the maker's and none.
+  const older = link.slice(link.indexOf("#")).replace(/&(tester|gauge|speedtol)=[^&]*/g, "");
+  await opened.goto("about:blank");
+  await opened.goto(base + older);
+  await ready(opened);
+  const olderShown = await screen.shown(opened);
+  check(!older.includes("tester") && json(olderShown.inputs) === json({ ...POINT_FEET, judging: DEFAULT_JUDGING })
+    && await said(opened) === "", `a link without a tester or tolerances: ${json(olderShown.inputs)} (${await said(opened)})`);
+    // A link followed in the page already open changes only the fragment.
   await opened.evaluate((hash) => { location.hash = hash; }, link.slice(link.indexOf("#")));
   await opened.waitForFunction((selector) => document.querySelector(selector).textContent === "", screen.status);
   check(json(await screen.shown(opened)) === json(sent), `a link followed in the open page opens its test: ${json(await screen.shown(opened))}`);

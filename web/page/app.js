@@ -10,11 +10,12 @@ import { convertAltitude, onAltitudeModeChanged, onAltitudeTyped, openAltitude }
 import { core, startCore } from "./core_binding.js";
 import { GUARDED_FIELDS, guardKeys, refillWhenEmptied, selectWhenTaken, takeEitherDecimalKey } from "./key_rules.js";
 import { convertLimits, limitTexts, openLimits, rememberLimit, showLimitsUnit, swapLimitSeparators } from "./limits.js";
+import { judgingTexts, openJudging, showTesterChoice, swapJudgingSeparators } from "./judging.js";
 import { keepRotorCount, keepSeparator, localeSeparator, startingRotorCount, startingSeparator, swapSeparators }
   from "./preferences.js";
 import { showAnswer } from "./results_view.js";
-import { $, MESSAGE_FIELDS, READING_FIELDS, ROTORS, SPEED_FIELDS, field, limitFields, messages, rotorTexts, screen }
-  from "./screen.js";
+import { $, MESSAGE_FIELDS, READING_FIELDS, ROTORS, SPEED_FIELDS, field, judgingFields, limitFields, messages, rotorTexts,
+  screen } from "./screen.js";
 
 // The start-up script (start.js) began compiling the core. Without it, its file failing to load,
 // the page says so.
@@ -50,7 +51,7 @@ function calculate() {
   showAnswer(core.calculate({
     separator: screen.separator, engine: field.engine.selectedIndex, unit: field.unit.selectedIndex,
     altitude: field.meters.value, altitudeUnit: screen.altitudeSource === "feet" ? "meters from feet" : "meters",
-    limits: limitTexts(), rotors: rotorTexts(),
+    limits: limitTexts(), rotors: rotorTexts(), judging: judgingTexts(),
   }));
 }
 
@@ -71,9 +72,11 @@ function useSeparator(chosen) {
   if (chosen !== screen.separator) {
     for (const name of READING_FIELDS) field[name].value = swapSeparators(field[name].value);
     swapLimitSeparators();
+    swapJudgingSeparators();
   }
   screen.separator = chosen;
   showSeparator();
+  showTesterChoice();
   convertAltitude(screen.altitudeSource);
   calculate();
 }
@@ -107,9 +110,13 @@ function connect() {
     });
   }
   for (const name of GUARDED_FIELDS) guardKeys(name);
-  for (const input of [...READING_FIELDS.map((name) => field[name]), ...Object.values(limitFields)]) {
+  const { tester, ...judgingTyped } = judgingFields;
+  for (const input of [...READING_FIELDS.map((name) => field[name]), ...Object.values(limitFields),
+    ...Object.values(judgingTyped)]) {
     takeEitherDecimalKey(input);
   }
+  tester.addEventListener("change", () => keepInPlace(tester, () => { showTesterChoice(); calculate(); }));
+  for (const input of Object.values(judgingTyped)) input.addEventListener("input", () => keepInPlace(input, calculate));
   field.engine.addEventListener("change", () => { showRatio(); calculate(); });
   field.unit.addEventListener("change", () => { convertLimits(); showLimitsUnit(); calculate(); });
   for (const [name, limitField] of Object.entries(limitFields)) {
@@ -137,7 +144,7 @@ function currentTest() {
   return {
     separator: screen.separator, engine: field.engine.value, unit: field.unit.value,
     altitudeUnit: screen.altitudeSource, altitude: field[screen.altitudeSource].value,
-    rotors: rotorTexts(), limits: limitTexts(),
+    rotors: rotorTexts(), limits: limitTexts(), judging: judgingTexts(),
   };
 }
 
@@ -171,6 +178,7 @@ function openTest(test) {
     field[ROTORS[index].rpm].value = rotor.rpm;
   });
   openLimits(test.limits);
+  openJudging(test.judging);
   screen.rotorCount = test.rotors.length;
   showRotorCount();
   showRatio();
@@ -264,6 +272,7 @@ function start() {
   showRotorCount();
   showRatio();
   showLimitsUnit();
+  showTesterChoice();
   convertAltitude("meters");
   connect();
   // The form is shown with its first results: laid out once, and never seen empty.

@@ -27,12 +27,14 @@ export function startCore(compiled) {
 const linesOf = (text) => text.split("\n");
 
 // A test as the exports read it: separator, engine row, unit row, altitude text and unit, the
-// user's minimum and spread, the number of rotors, then each rotor's three readings and cranking
-// speed.
+// user's minimum and spread, the number of rotors, each rotor's three readings and cranking
+// speed, then the tester and the gauge's and speed's tolerances (empty texts for a test without
+// them: the maker's tester, no tolerance).
 function requestOf(test) {
   const lines = [test.separator, test.engine, test.unit, test.altitude, test.altitudeUnit,
     test.limits?.minimum ?? "", test.limits?.spread ?? "", test.rotors.length];
   for (const rotor of test.rotors) lines.push(...rotor.readings, rotor.rpm);
+  lines.push(test.judging?.tester ?? "", test.judging?.gauge ?? "", test.judging?.speed ?? "");
   return lines.join("\n");
 }
 
@@ -42,8 +44,10 @@ function listAt(lines, at) {
 }
 
 // Each rotor (current or not, its results, the input it refused and why, its working), the
-// messages under the user's limits, and the verdict (standing, headline, source, the minimum
-// as the unit shows it, the reasons; an empty standing when a rotor is not current).
+// messages under the user's limits, the verdict (standing, headline, source, the minimum as the
+// unit shows it, the reasons; an empty standing when a rotor is not current; each judged rotor's
+// faces against the minimum, "pass", "fail" or "retest"), and the messages under the tester and
+// the tolerances.
 function answerOf(text) {
   const lines = linesOf(text);
   let at = 1;
@@ -56,7 +60,11 @@ function answerOf(text) {
   }
   const [minimumMessage, spreadMessage, standing, headline, source, minimum] = lines.slice(at, at + 6);
   const reasons = listAt(lines, at + 6);
-  return { rotors, minimumMessage, spreadMessage, verdict: { standing, headline, source, minimum, reasons } };
+  at += 7 + reasons.length;
+  const [testerMessage, gaugeMessage, speedMessage, judgedRotors] = lines.slice(at, at + 4);
+  const faces = Array.from({ length: Number(judgedRotors) }, (_, rotor) => lines.slice(at + 4 + 3 * rotor, at + 7 + 3 * rotor));
+  return { rotors, minimumMessage, spreadMessage, judgingMessages: { tester: testerMessage, gauge: gaugeMessage, speed: speedMessage },
+    verdict: { standing, headline, source, minimum, reasons, faces } };
 }
 
 function startUpOf(text) {

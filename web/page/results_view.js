@@ -1,12 +1,16 @@
 // The core's answer on screen: each rotor's results, its fault and working, the messages under
 // the fields, the verdict and the picture. Results that are not current are greyed and marked.
 import { drawChart } from "./chart.js";
-import { $, MESSAGE_FIELDS, ROTORS, field, limitFields, messages, screen, unitLabel } from "./screen.js";
+import { $, MESSAGE_FIELDS, ROTORS, field, judgingMessageIds, limitFields, messages, screen, unitLabel } from "./screen.js";
 
 const STALE_NOTE = "Not current: the results of the last inputs that could be calculated.";
 // The verdict's standing as the core names it, shown by a sign beside its words as well as by
 // its colour.
-const STANDING_SIGN = { pass: "✓", fail: "✗", "not judged": "?", "no published limit": "" };
+const STANDING_SIGN = { pass: "✓", fail: "✗", retest: "↻", "not judged": "?", "no published limit": "" };
+// A face's standing against the minimum, in its result box: nothing for a pass.
+const FACE_MARK = { fail: "✗ at or below the minimum", retest: "↻ retest: near the minimum" };
+// Each judged rotor's faces, as the last verdict gave them.
+let judgedFaces = [];
 
 const fieldOfInput = (rotor, input) => (input === "altitude" ? "meters"
   : input === "rpm" ? rotor.rpm : rotor.readings[Number(input.at(-1)) - 1]);
@@ -30,7 +34,9 @@ export function showAnswer(answer) {
     fillList($(rotor.working), outcome.working);
   });
   showLimitMessages({ minimum: answer.minimumMessage, spread: answer.spreadMessage });
+  showJudgingMessages(answer.judgingMessages);
   showVerdict(answer.verdict);
+  judgedFaces = answer.verdict.faces;
   drawChart($("chart-picture"), $("chart-caption"), answer, unitLabel(), screen.separator);
   // Last, as it reads the layout: everything that changes it is in place by then.
   showMessages();
@@ -66,6 +72,26 @@ function showLimitMessages(limitMessages) {
   }
 }
 
+function showJudgingMessages(judgingMessages) {
+  for (const [name, text] of Object.entries(judgingMessages)) {
+    setText($(`${judgingMessageIds[name].message}`), text);
+    for (const id of judgingMessageIds[name].fields) $(id).setAttribute("aria-invalid", text ? "true" : "false");
+  }
+}
+
+// Each face that fails or asks for a retest is marked in its result box by a sign and words;
+// none on results that are not current.
+function markFaces(shown) {
+  ROTORS.forEach((rotor, index) => {
+    rotor.results.forEach((id, face) => {
+      const standing = shown ? judgedFaces[index]?.[face] ?? "" : "";
+      const cell = $(id).parentElement;
+      if (cell.dataset.standing !== standing) cell.dataset.standing = standing;
+      setText($(`${id}-mark`), FACE_MARK[standing] ?? "");
+    });
+  });
+}
+
 const failureOf = (name) => messages.calculation[name] || messages.conversion[name] || "";
 
 // A rotor's results are stale when one of its inputs, the shared altitude, or its arithmetic
@@ -91,6 +117,7 @@ export function showMessages() {
   });
   // A verdict and a picture only of results that are current.
   $("verdict-area").hidden = anyStale || $("verdict").dataset.standing === "";
+  markFaces(!$("verdict-area").hidden);
   $("chart").hidden = anyStale;
   keepLongTextsReachable();
 }

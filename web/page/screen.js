@@ -19,6 +19,16 @@ export const MESSAGE_FIELDS = [...READING_FIELDS, ...SPEED_FIELDS, ...ALTITUDE_F
 export const field = Object.fromEntries([...MESSAGE_FIELDS, "engine", "unit", "altitudeUnit"].map(
   (name) => [name, $(name === "altitudeUnit" ? "altitude-unit" : name)]));
 export const limitFields = { minimum: $("limit-minimum"), spread: $("limit-spread") };
+// How the readings were taken: the tester picked, its factor when the user's own, and the
+// tolerances.
+export const judgingFields = { tester: $("tester"), factor: $("tester-factor"), gauge: $("gauge-tolerance"),
+  speed: $("speed-tolerance") };
+// Where the core's refusal of each text is said, and the fields it marks.
+export const judgingMessageIds = {
+  tester: { message: "tester-message", fields: ["tester-factor"] },
+  gauge: { message: "gauge-tolerance-message", fields: ["gauge-tolerance"] },
+  speed: { message: "speed-tolerance-message", fields: ["speed-tolerance"] },
+};
 
 export const screen = {
   separator: ".",

@@ -2,7 +2,9 @@
 // results, which the page calculates again), and the Share button that sends the link with the
 // core's plain-text report. The fragment starts with its format's version, t=1; the rest are
 // URLSearchParams: sep, engine, unit, altunit, alt, a1 a2 a3 arpm (the front rotor, or the only
-// one), b1 b2 b3 brpm (the rear rotor), min and spread (the user's limits, when given).
+// one), b1 b2 b3 brpm (the rear rotor), min and spread (the user's limits, when given), tester
+// ("results" or a factor; none for the maker's own), gauge and speedtol (the tolerances, when
+// given). A link without the last three opens with the maker's tester and no tolerance.
 import { element, statusLine } from "./elements.js";
 
 const VERSION = "1";
@@ -18,6 +20,10 @@ export function shareLink(inputs) {
   });
   if (inputs.limits.minimum !== "") fields.set("min", inputs.limits.minimum);
   if (inputs.limits.spread !== "") fields.set("spread", inputs.limits.spread);
+  const judging = inputs.judging ?? {};
+  if (![undefined, "", "maker"].includes(judging.tester)) fields.set("tester", judging.tester);
+  if (judging.gauge) fields.set("gauge", judging.gauge);
+  if (judging.speed) fields.set("speedtol", judging.speed);
   const url = new URL(location.href);
   url.hash = fields.toString();
   return url.href;
@@ -59,6 +65,8 @@ export function testFromFragment(hash) {
     altitude: text("alt"),
     rotors,
     limits: { minimum: text("min", { optional: true }), spread: text("spread", { optional: true }) },
+    judging: { tester: text("tester", { optional: true }), gauge: text("gauge", { optional: true }),
+      speed: text("speedtol", { optional: true }) },
   };
 }
 

@@ -44,6 +44,8 @@ export function withSeparator(inputs, separator) {
     altitude: swapped(inputs.altitude),
     rotors: inputs.rotors.map((rotor) => ({ readings: rotor.readings.map(swapped), rpm: swapped(rotor.rpm) })),
     limits: { minimum: swapped(inputs.limits.minimum), spread: swapped(inputs.limits.spread) },
+    ...(inputs.judging && { judging: { tester: swapped(inputs.judging.tester), gauge: swapped(inputs.judging.gauge),
+      speed: swapped(inputs.judging.speed) } }),
   };
 }
 
@@ -277,10 +279,12 @@ export function testsFromCsv(bytes, page, pageSeparator) {
   return [...groups].map(([name, group]) => testOf(name, group, fileSeparator));
 }
 
-// What makes two saved tests the same, whichever separator each was typed with.
+// What makes two saved tests the same, whichever separator each was typed with. A file keeps no
+// tester nor tolerances, so a saved test's are not compared.
 function sameness(test) {
   const { vehicle, odometer, temperature, notes, savedAt } = test;
-  return JSON.stringify([savedAt, vehicle, odometer, temperature, notes, withSeparator(test.inputs, ".")]);
+  const { judging, ...inputs } = withSeparator(test.inputs, ".");
+  return JSON.stringify([savedAt, vehicle, odometer, temperature, notes, inputs]);
 }
 
 // Keeps the file's tests that are not saved yet, all in one transaction. Answers how many were
