@@ -609,8 +609,8 @@ TEST_P(VerdictTable, StandingHeadlineReasonsAndSource) {
   }
   const bool judged = row.standing == Standing::Pass || row.standing == Standing::Fail ||
                       row.standing == Standing::Retest;
-  const std::size_t conditions = judged ? 2 : 0;
-  ASSERT_GE(verdict.reasons.size(), conditions);
+  const std::ptrdiff_t conditions = judged ? 2 : 0;
+  ASSERT_GE(std::ssize(verdict.reasons), conditions);
   EXPECT_EQ(std::vector<std::string>(verdict.reasons.begin() + conditions, verdict.reasons.end()),
             checks);
   EXPECT_TRUE(verdict.source.starts_with(row.source)) << verdict.source;
