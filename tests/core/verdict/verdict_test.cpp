@@ -697,7 +697,7 @@ struct FarRow {
   const char* meters;
   int engine;
   Tester tester;
-  long double testerFactor;
+  double testerFactor;
   Tolerances tolerances;
 };
 
@@ -708,7 +708,7 @@ const FarRow kFarRows[] = {
      "0",
      k13BRen,
      {TesterKind::Results, 1},
-     1.039L,
+     1.039,
      {}},
     {"HighAndSlowMakersTester", {"95", "100", "110"}, "200", "1500", k13BRen, {}, 1, {}},
     {"HighAndSlowResultsTester",
@@ -717,7 +717,7 @@ const FarRow kFarRows[] = {
      "1500",
      k13BRen,
      {TesterKind::Results, 1},
-     1.039L,
+     1.039,
      {}},
     {"HighAndFastOwnFactorLawA",
      {"85", "91", "95"},
@@ -725,7 +725,7 @@ const FarRow kFarRows[] = {
      "1500",
      k13BNT8992,
      {TesterKind::Factor, 1.2},
-     1.2L,
+     1.2,
      {}},
     {"BelowSeaLevelWithTolerances", {"98,5", "102", "121"}, "260", "-400", k13BRen, {}, 1, {3, 15}},
     {"TheSlowestTrustedSpeedWithTolerances",
@@ -734,7 +734,7 @@ const FarRow kFarRows[] = {
      "2500",
      k12A7682,
      {TesterKind::Results, 1},
-     1.042L,
+     1.042,
      {2.5, 10}},
     {"FastestTrustedSpeedHighestFactor",
      {"70", "99,99", "131"},
@@ -742,7 +742,7 @@ const FarRow kFarRows[] = {
      "300",
      k13BRen,
      {TesterKind::Factor, 1.5},
-     1.5L,
+     1.5,
      {1, 5}},
 };
 
@@ -750,30 +750,30 @@ void PrintTo(const FarRow& row, std::ostream* out) {
   *out << row.name;
 }
 
-long double Decimal(const char* text) {
-  return std::stold(test::WithSeparator(text, '.'));
+double Decimal(const char* text) {
+  return std::stod(test::WithSeparator(text, '.'));
 }
 
 // The judged figure in hundredths of a PSI, failing a row whose figure lies within a thousandth
 // of a rounding tie (where the program's binary constants might round the other way).
-long double JudgedHundredths(long double reading, long double rpm, long double meters, int engine,
-                             long double testerFactor) {
+double JudgedHundredths(double reading, double rpm, double meters, int engine,
+                        double testerFactor) {
   const bool lawB = engine == k13BRen;
-  const long double slope = lawB ? 0.019955L : 0.017455L;
-  const long double intercept = lawB ? 3.493182L : 1.609091L;
-  const long double feet = meters * 3.2808399L;
-  const long double judged = reading * std::exp(4.35184E-5L * feet) * (slope * 250 + intercept) /
-                             (slope * rpm + intercept) * testerFactor;
-  const long double hundredths = judged * 100;
-  EXPECT_GT(std::fabs(hundredths - std::floor(hundredths) - 0.5L), 0.1L)
-      << "too close to a rounding tie: " << static_cast<double>(judged);
+  const double slope = lawB ? 0.019955 : 0.017455;
+  const double intercept = lawB ? 3.493182 : 1.609091;
+  const double feet = meters * 3.2808399;
+  const double judged = reading * std::exp(4.35184E-5 * feet) * (slope * 250 + intercept) /
+                        (slope * rpm + intercept) * testerFactor;
+  const double hundredths = judged * 100;
+  EXPECT_GT(std::fabs(hundredths - std::floor(hundredths) - 0.5), 0.1)
+      << "too close to a rounding tie: " << judged;
   return std::round(hundredths);
 }
 
 // Hundredths as a verdict writes them: "140,40".
-std::string TwoDecimals(long double hundredths, char separator) {
+std::string TwoDecimals(double hundredths, char separator) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(hundredths / 100));
+  std::snprintf(text, sizeof text, "%.2f", hundredths / 100);
   std::string written(text);
   for (char& character : written) {
     if (character == '.') character = separator;
@@ -783,10 +783,10 @@ std::string TwoDecimals(long double hundredths, char separator) {
 
 // A figure in PSI with two decimals as a result shows it in kPa, in hundredths; failing one that
 // is a rounding tie.
-long double KpaHundredths(long double psiHundredths) {
-  const long double hundredths = psiHundredths * 6.89476L;
-  EXPECT_GT(std::fabs(hundredths - std::floor(hundredths) - 0.5L), 1e-6L)
-      << "a rounding tie in kPa: " << static_cast<double>(psiHundredths);
+double KpaHundredths(double psiHundredths) {
+  const double hundredths = psiHundredths * 6.89476;
+  EXPECT_GT(std::fabs(hundredths - std::floor(hundredths) - 0.5), 1e-6)
+      << "a rounding tie in kPa: " << psiHundredths;
   return std::round(hundredths);
 }
 
@@ -798,12 +798,12 @@ TEST_P(FarFromTheManualsConditions, JudgedFiguresAndTheirBands) {
       test::RotorState(row.readings, row.rpm, row.meters, row.engine, separator);
   const std::array<JudgedFace, 3> faces =
       JudgedFaces(state, row.engine, row.tester, row.tolerances);
-  const long double rpm = Decimal(row.rpm);
-  const long double meters = Decimal(row.meters);
-  const long double gauge = row.tolerances.gaugePsi.value_or(0);
-  const long double speed = row.tolerances.speedRpm.value_or(0);
+  const double rpm = Decimal(row.rpm);
+  const double meters = Decimal(row.meters);
+  const double gauge = row.tolerances.gaugePsi.value_or(0);
+  const double speed = row.tolerances.speedRpm.value_or(0);
   for (std::size_t face = 0; face < 3; ++face) {
-    const long double reading = Decimal(row.readings[face]);
+    const double reading = Decimal(row.readings[face]);
     const std::array expected{
         JudgedHundredths(reading, rpm, meters, row.engine, row.testerFactor),
         JudgedHundredths(reading - gauge, rpm + speed, meters, row.engine, row.testerFactor),
