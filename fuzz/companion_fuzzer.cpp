@@ -49,21 +49,29 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// A batch that stopped at a row longer than a record may be (the only way an input held in
-// memory stops one): no hint, and only whole rows written before it.
+// A batch that stopped part way, at a row longer than a record may be or (JSON Lines) at a cell
+// that is not UTF-8 (the only ways an input held in memory stops one): only whole rows written
+// before it.
 bool StoppedBatch(const Run& run) {
-  return run.err.starts_with("orbelin-cli: row ") &&
-         EndsWith(run.err, " is longer than 1048576 bytes (1 MiB)\n") &&
+  const bool tooLong = EndsWith(run.err, " is longer than 1048576 bytes (1 MiB)\n");
+  const bool notUtf8 =
+      run.err.find(" is not UTF-8 text, and JSON holds UTF-8 alone") != std::string::npos;
+  return run.err.starts_with("orbelin-cli: row ") && (tooLong || notUtf8) &&
          (run.out.empty() || run.out.back() == '\n');
 }
 
-// 3 comes only with --fail-on-verdict, after results and a failed verdict written out; one
-// calculation says nothing more on standard error.
+// 3 comes only with --fail-on-verdict, after results and a verdict other than a pass written
+// out; one calculation says nothing more on standard error.
 void CheckExitCode(const Run& run) {
   Require(run.exitCode >= 0 && run.exitCode <= 3);
   if (run.exitCode == 0) Require(run.err.empty());
   if (run.exitCode == 1 || run.exitCode == 2) Require(!run.err.empty());
-  if (run.exitCode == 3) Require(run.out.find("fail: ") != std::string::npos);
+  if (run.exitCode == 3) {
+    Require(run.out.find("fail: ") != std::string::npos ||
+            run.out.find("retest: ") != std::string::npos ||
+            run.out.find("not judged: ") != std::string::npos ||
+            run.out.find("no published limit") != std::string::npos);
+  }
   if (run.exitCode == 2) {
     Require(EndsWith(run.err, "Try 'orbelin-cli --help' for more information.\n") ||
             StoppedBatch(run));
@@ -108,7 +116,7 @@ Lines LinesOf(const std::string& file, std::optional<char> delimiter) {
 
 // Every row written back has its results or its error, never both, never neither, and when
 // judged a verdict with its results; every blank line comes back. The exit code says whether a
-// row failed and, with --fail-on-verdict and none failed, whether a verdict did.
+// row failed and, with --fail-on-verdict and none failed, whether a verdict was not a pass.
 void CheckCsvAnswers(const std::string& out, char delimiter, const Lines& read, bool judged,
                      int exitCode) {
   std::istringstream in(out);
@@ -134,7 +142,7 @@ void CheckCsvAnswers(const std::string& out, char delimiter, const Lines& read, 
     if (judged) {
       const std::string& verdict = record.fields[*columns.verdict];
       Require(verdict.empty() == hasError);
-      verdictFailed = verdictFailed || verdict.starts_with("fail: ");
+      verdictFailed = verdictFailed || (!verdict.empty() && verdict != "pass");
     }
     failed = failed || hasError;
   }
